@@ -1,0 +1,51 @@
+#pragma once
+// Late-bound automation seam: create an object by ProgID, read a property,
+// assign a property, call a method, all by member name. On Windows this is COM
+// IDispatch; elsewhere "Word.Application" is served by the built-in document
+// backend. Failures are raised as EAutomationError (text in UTF-8).
+#include <cstdint>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+namespace platform {
+
+class TAutomationObject;
+using TAutomationRef = std::shared_ptr<TAutomationObject>;
+
+// Empty, boolean, integer, double, UTF-16 string or object.
+using TVariant =
+    std::variant<std::monostate, bool, std::int32_t, double, std::u16string, TAutomationRef>;
+
+class EAutomationError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+class TAutomationObject {
+ public:
+  virtual ~TAutomationObject() = default;
+  virtual TVariant Get(std::string_view name, const std::vector<TVariant>& args = {}) = 0;
+  virtual void Put(std::string_view name, const TVariant& value) = 0;
+  virtual TVariant Call(std::string_view name, const std::vector<TVariant>& args = {}) = 0;
+  // Gives up the caller's use of the object explicitly, where releasing can
+  // fail and the failure must reach the caller (the built-in Word backend saves
+  // its document here). Dropping the last reference releases silently.
+  virtual void Release() {}
+};
+
+// The object a result variant holds; throws EAutomationError when it holds none.
+TAutomationRef AsObject(const TVariant& value, std::string_view what);
+
+// Creates the automation server registered under progId; throws
+// EAutomationError when it cannot.
+TAutomationRef CreateAutomationObject(std::string_view progId);
+
+// Replaces the factory (tests install a recording fake). Returns the previous one.
+using TAutomationFactory = TAutomationRef (*)(std::string_view progId);
+TAutomationFactory SetAutomationFactory(TAutomationFactory factory);
+
+}  // namespace platform

@@ -1,0 +1,6 @@
+#pragma once
+// Umbrella header of the platform seams.
+#include "Automation.h"
+#include "Cp1250.h"
+#include "FpFaults.h"
+#include "NumFormat.h"

@@ -1,0 +1,8 @@
+#include "CheckRun.h"
+
+namespace usteel {
+
+// Not written yet: this chapter of the report comes in its own change.
+void WriteClassification(TReportWriter&, const TInput&, TRunValues&) {}
+
+}  // namespace usteel

@@ -1,0 +1,70 @@
+#pragma once
+// Plain value records of the check engine. Text fields are Windows-1250.
+#include <cstdint>
+#include <string>
+
+namespace usteel {
+
+// Profile family index: 0 IPE, 1 HEA, 2 HEB, 3 HEM, 4 welded I ("Zavareni I").
+constexpr std::uint8_t kWelded = 4;
+
+// One check request, in the units the user types: mm, kN, kNm, m.
+struct TInput {
+  std::string Project;
+  std::string Element;
+  std::uint8_t ProfileType = 0;
+  std::string SectionName;
+  double h = 0, b = 0, tw = 0, tf = 0, r = 0;  // mm
+  std::string Grade;
+  double GammaM0 = 0, GammaM1 = 0, Eta = 0;
+  double NEd = 0;   // kN, + compression, - tension
+  double MyEd = 0;  // kNm
+  double MzEd = 0;  // kNm
+  double VyEd = 0;  // kN
+  double VzEd = 0;  // kN
+  bool MemberChecks = false;
+  double LcrY = 0, LcrZ = 0, LLT = 0;  // m
+  double C1 = 0;
+  double PsiY = 0, PsiZ = 0, PsiLT = 0;
+};
+
+// One catalogue entry as handed out.
+struct TProfDim {
+  std::string Name;
+  double h = 0, b = 0, tw = 0, tf = 0, r = 0;  // mm
+};
+
+// Section properties in mm-based units.
+struct TSectionProps {
+  double A = 0;        // mm2
+  double Iy = 0;       // mm4
+  double Iz = 0;       // mm4
+  double WelY = 0;     // mm3
+  double WelZ = 0;     // mm3
+  double WplY = 0;     // mm3
+  double WplZ = 0;     // mm3
+  double iy = 0;       // mm
+  double iz = 0;       // mm
+  double It = 0;       // mm4
+  double Iw = 0;       // mm6
+  double AvZ = 0;      // mm2, shear parallel to the web
+  double AvY = 0;      // mm2, shear parallel to the flanges
+  double hw = 0;       // mm
+  double cWeb = 0;     // mm
+  double cFlange = 0;  // mm
+  double Aw = 0;       // mm2
+};
+
+// Outcome of one check.
+struct TCheckResult {
+  TSectionProps Props;
+  double fy = 0;
+  double Epsilon = 0;
+  std::int32_t FlangeClass = 0;
+  std::int32_t WebClass = 0;
+  std::int32_t SectionClass = 0;
+  double MaxUtil = 0;
+  bool Passed = true;
+};
+
+}  // namespace usteel

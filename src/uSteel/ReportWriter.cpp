@@ -1,0 +1,56 @@
+#include "ReportWriter.h"
+
+#include "FpFaults.h"
+#include "NumFormat.h"
+
+namespace usteel {
+
+TReportWriter::TReportWriter(TReport& report, TCheckResult& result)
+    : report_(report), result_(result) {}
+
+void TReportWriter::Append(std::string line) {
+  // A fault in the arithmetic behind this line stops the run before the line
+  // is written; the lines before it stay.
+  platform::CheckFpFaults();
+  report_.push_back(std::move(line));
+}
+
+void TReportWriter::AddTitle(std::string_view text) { Append("#1" + std::string(text)); }
+void TReportWriter::AddChapter(std::string_view text) { Append("#2" + std::string(text)); }
+void TReportWriter::AddSection(std::string_view text) { Append("#3" + std::string(text)); }
+void TReportWriter::AddFormula(std::string_view text) { Append("=" + std::string(text)); }
+void TReportWriter::AddNote(std::string_view text) { Append("~" + std::string(text)); }
+void TReportWriter::AddLine(std::string_view text) { Append(std::string(text)); }
+
+void TReportWriter::AddCheck(std::string_view summaryLabel, std::string_view verdictLabel,
+                             double utilisation) {
+  platform::CheckFpFaults();
+  const bool pass = utilisation <= 1.000000001;
+  const std::string status = pass ? "ZADOVOLJAVA" : "NE ZADOVOLJAVA";
+  std::string line = pass ? "+" : "-";
+  line += verdictLabel;
+  line += " = " + FmtNum(3, utilisation);
+  line += pass ? " \\< 1,0  \\R " : " \\> 1,0  \\R ";
+  line += status;
+  Append(std::move(line));
+  if (!pass) result_.Passed = false;
+  if (utilisation > result_.MaxUtil) result_.MaxUtil = utilisation;
+  if (utilisation > 0.000000001) {
+    std::string row = "|";
+    row += summaryLabel;
+    row += "|" + FmtNum(3, utilisation) + "|" + FmtNum(1, 100 * utilisation) + " %|" + status;
+    summary_.push_back(std::move(row));
+  }
+}
+
+void TReportWriter::AddSummaryRow(std::string_view row) { summary_.emplace_back(row); }
+
+std::string FmtNum(int decimals, double value) { return platform::FormatFixed(value, decimals); }
+
+std::string ChooseText(bool flag, std::string_view ifTrue, std::string_view ifFalse) {
+  return std::string(flag ? ifTrue : ifFalse);
+}
+
+std::string ClassText(int n) { return "klasa " + std::to_string(n); }
+
+}  // namespace usteel

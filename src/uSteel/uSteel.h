@@ -1,0 +1,8 @@
+#pragma once
+// Check engine: input and result records, catalogue and grades, section
+// properties, report writer and the check procedure. No Qt.
+#include "Catalogue.h"
+#include "CheckFrame.h"
+#include "Records.h"
+#include "ReportWriter.h"
+#include "SectionProps.h"

@@ -1,0 +1,4 @@
+#pragma once
+// Report rendering: the mark-up scan, plain-text rendering and the Word writer. No Qt.
+#include "MarkupScan.h"
+#include "PlainText.h"

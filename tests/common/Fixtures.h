@@ -1,0 +1,67 @@
+#pragma once
+// Shared test inputs: the window's defaults and a welded section.
+#include <string>
+#include <vector>
+
+#include "Records.h"
+
+namespace fixtures {
+
+// IPE 300 in S235 with the window's default forces and member data.
+inline usteel::TInput DefaultInput() {
+  usteel::TInput in;
+  in.Project = "Novi projekt";
+  in.Element = "Greda G1";
+  in.ProfileType = 0;
+  in.SectionName = "IPE 300";
+  in.h = 300;
+  in.b = 150;
+  in.tw = 7.1;
+  in.tf = 10.7;
+  in.r = 15;
+  in.Grade = "S235";
+  in.GammaM0 = 1.0;
+  in.GammaM1 = 1.0;
+  in.Eta = 1.2;
+  in.NEd = 100;
+  in.MyEd = 80;
+  in.MzEd = 5;
+  in.VyEd = 5;
+  in.VzEd = 60;
+  in.MemberChecks = true;
+  in.LcrY = 5;
+  in.LcrZ = 5;
+  in.LLT = 5;
+  in.C1 = 1;
+  in.PsiY = 1;
+  in.PsiZ = 1;
+  in.PsiLT = 1;
+  return in;
+}
+
+// Welded 300 x 150, tw 7.1, tf 10.7, otherwise the defaults.
+inline usteel::TInput WeldedInput() {
+  usteel::TInput in = DefaultInput();
+  in.ProfileType = 4;
+  in.SectionName = "Zavareni I 300x150x7,1x10,7";
+  in.r = 0;
+  return in;
+}
+
+// Lines of report from the one equal to first (inclusive) up to the next line
+// that starts with stopPrefix (exclusive); empty when first is missing.
+inline std::vector<std::string> Slice(const std::vector<std::string>& report,
+                                      const std::string& first, const std::string& stopPrefix) {
+  std::vector<std::string> out;
+  bool in = false;
+  for (const auto& line : report) {
+    if (!in && line == first)
+      in = true;
+    else if (in && line.rfind(stopPrefix, 0) == 0)
+      break;
+    if (in) out.push_back(line);
+  }
+  return out;
+}
+
+}  // namespace fixtures

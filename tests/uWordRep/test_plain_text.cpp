@@ -1,0 +1,50 @@
+#include <gtest/gtest.h>
+
+#include "PlainText.h"
+
+using namespace uwordrep;
+
+TEST(PlainText, MarkupToPlainExamplesAndEdgeCases) {
+  const struct {
+    const char* in;
+    const char* out;
+  } cases[] = {
+      {"N_{pl,Rd} = A\\.f_{y}/\\g_{M0} = ", "Npl,Rd = A*fy/gamaM0 = "},
+      {"\\e = \\v(235/f_{y}) = \\v(235/", "eps = sqrt(235/fy) = sqrt(235/"},
+      {" cm^{4}", " cm^4"},
+      {" \\< 1,0  \\R ", " <= 1,0  -> "},
+      {"\\L_{y} \\< 0,2 \\R \\c_{y} = 1,0  (6.3.1.2(4))",
+       "lambday <= 0,2 -> hiy = 1,0  (6.3.1.2(4))"},
+      {"", ""},
+      {"^{a_{b}c}", "^abc}"},
+      {"x^{2", "x^2"},
+      {"M_{y,Ed", "My,Ed"},
+      {"a}b", "a}b"},
+      {"a{b", "a{b"},
+      {"x^2", "x^2"},
+      {"x_", "x_"},
+      {"\\q", "q"},
+      {"\\\\", "\\"},
+      {"\\}", "}"},
+      {"\\}x}", "}x}"},  // an escaped brace leaves no group open
+      {"a\\", "a\\"},
+      {"\\L\\l", "lambdalambda"},
+      {"\\x\\.", "x*"},
+      {"^{", "^"},
+      {"_{", ""},
+      {"\\^{", "^{"},
+      {"]^{\\b}", "]^beta"},
+      {"\xE8\x96", "\xE8\x96"},  // Croatian letters and the en dash pass unchanged
+  };
+  for (const auto& c : cases) EXPECT_EQ(MarkupToPlain(c.in), c.out) << c.in;
+}
+
+TEST(PlainText, EveryCodeHasItsWord) {
+  const std::string codes = ".<>RSLlabcefghprstvxy";
+  const char* words[] = {"*",    "<=",   ">=",    "->",  "Suma", "lambda", "lambda",
+                         "alfa", "beta", "hi",    "eps", "Fi",   "gama",   "eta",
+                         "pi",   "rho",  "sigma", "tau", "sqrt", "x",      "psi"};
+  for (std::size_t i = 0; i < codes.size(); ++i) EXPECT_EQ(EscapeToPlain(codes[i]), words[i]);
+  EXPECT_EQ(EscapeToPlain('q'), "q");
+  EXPECT_EQ(EscapeToPlain('A'), "A");  // case matters: "\a" is alfa, "\A" is A
+}
