@@ -1,5 +1,6 @@
 #include "NumFormat.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -38,7 +39,9 @@ std::string FormatFixed(double value, int decimals) {
   if (decimals < 0) decimals = 0;
   const double mag = std::fabs(value);
   char buf[40];
-  std::snprintf(buf, sizeof buf, "%.17e", mag);  // d.ddddddddddddddddde+XX
+  // d.ddddddddddddddddde+XX: the magnitude correctly rounded to 18 digits.
+  const auto res = std::to_chars(buf, buf + sizeof buf - 1, mag, std::chars_format::scientific, 17);
+  *res.ptr = '\0';
   std::string sig;
   sig.push_back(buf[0]);
   sig.append(buf + 2, 17);
