@@ -1,0 +1,263 @@
+#include "WordWriter.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <system_error>
+
+#include "WordRuns.h"
+
+namespace uwordrep {
+
+using platform::AsObject;
+using platform::TAutomationObject;
+using platform::TAutomationRef;
+using platform::TVariant;
+
+namespace {
+
+// Word's own numbers (WdBuiltinStyle, WdColor, WdParagraphAlignment ...).
+constexpr std::int32_t kStyleNormal = -1;
+constexpr std::int32_t kStyleHeading1 = -2;
+constexpr std::int32_t kStyleHeading2 = -3;
+constexpr std::int32_t kStyleHeading3 = -4;
+constexpr std::int32_t kAlignLeft = 0;
+constexpr std::int32_t kAlignCenter = 1;
+constexpr std::int32_t kColorAutomatic = -16777216;
+constexpr std::int32_t kColorGray50 = 8421504;
+constexpr std::int32_t kColorGreen = 32768;
+constexpr std::int32_t kColorRed = 192;
+constexpr std::int32_t kColorGray15 = 14277081;
+constexpr std::int32_t kAutoFitWindow = 2;
+constexpr std::int32_t kStory = 6;
+
+constexpr std::u16string_view kMathFont = u"Cambria Math";
+
+TAutomationRef Member(TAutomationObject& object, std::string_view name) {
+  return AsObject(object.Get(name), name);
+}
+
+// Font and paragraph format are fetched anew for every assignment, as Word
+// hands out a fresh view of the selection each time.
+void PutFont(TAutomationObject& selection, std::string_view name, const TVariant& value) {
+  Member(selection, "Font")->Put(name, value);
+}
+
+void PutParagraph(TAutomationObject& selection, std::string_view name, const TVariant& value) {
+  Member(selection, "ParagraphFormat")->Put(name, value);
+}
+
+TAutomationRef StartWord() {
+  TAutomationRef app;
+  try {
+    app = platform::CreateAutomationObject("Word.Application");
+  } catch (...) {
+    // The user needs to know that Word is missing, not why COM refused.
+    app = nullptr;
+  }
+  if (!app) throw EWordNotAvailable();
+  return app;
+}
+
+void SetUpPage(TAutomationObject& document) {
+  Member(document, "PageSetup")->Put("TopMargin", 57);
+  Member(document, "PageSetup")->Put("BottomMargin", 57);
+  Member(document, "PageSetup")->Put("LeftMargin", 62);
+  Member(document, "PageSetup")->Put("RightMargin", 51);
+}
+
+TAutomationRef NormalStyle(TAutomationObject& document) {
+  return AsObject(Member(document, "Styles")->Call("Item", {kStyleNormal}), "Styles.Item");
+}
+
+void SetUpNormalStyle(TAutomationObject& document) {
+  Member(*NormalStyle(document), "Font")->Put("Size", 10);
+  Member(*NormalStyle(document), "ParagraphFormat")->Put("SpaceAfter", 3);
+}
+
+struct TLineFormat {
+  std::int32_t style = kStyleNormal;
+  std::int32_t leftIndent = 0;
+  std::u16string_view fontName;
+  bool bold = false;
+  bool italic = false;
+  std::int32_t colour = kColorAutomatic;
+  std::size_t textFrom = 1;  // index of the first character typed
+};
+
+TLineFormat FormatOfLine(std::string_view line) {
+  switch (line.front()) {
+    case '#': {
+      const char level = line.size() > 1 ? line[1] : '\0';
+      const std::int32_t style = level == '1'   ? kStyleHeading1
+                                 : level == '2' ? kStyleHeading2
+                                                : kStyleHeading3;
+      return {style, 0, {}, false, false, kColorAutomatic, 2};
+    }
+    case '=':
+      return {kStyleNormal, 28, kMathFont, false, false, kColorAutomatic, 1};
+    case '~':
+      return {kStyleNormal, 0, {}, false, true, kColorGray50, 1};
+    case '+':
+      return {kStyleNormal, 28, kMathFont, true, false, kColorGreen, 1};
+    case '-':
+      return {kStyleNormal, 28, kMathFont, true, false, kColorRed, 1};
+    case '!':
+      return {kStyleNormal, 0, {}, true, false, kColorAutomatic, 1};
+    default:
+      return {kStyleNormal, 0, {}, false, false, kColorAutomatic, 0};
+  }
+}
+
+void SetNormalParagraph(TAutomationObject& selection) {
+  SetParagraphStyle(selection, kStyleNormal, 0, {}, false, false, kColorAutomatic);
+}
+
+void WriteLine(TAutomationObject& selection, std::string_view line) {
+  const TLineFormat f = FormatOfLine(line);
+  SetParagraphStyle(selection, f.style, f.leftIndent, f.fontName, f.bold, f.italic, f.colour);
+  TypeMarkup(selection, line.substr(std::min(f.textFrom, line.size())));
+  selection.Call("TypeParagraph");
+}
+
+bool IsTableRow(std::string_view line) { return !line.empty() && line.front() == '|'; }
+
+std::int32_t StatusColour(std::size_t row, std::string_view cell) {
+  if (row < 2) return kColorAutomatic;
+  if (cell.find("NE ZADOVOLJAVA") != std::string_view::npos) return kColorRed;
+  if (cell == "ZADOVOLJAVA") return kColorGreen;
+  return kColorAutomatic;
+}
+
+// Writes the table that starts at line k and returns the index of the first
+// line after it.
+std::size_t WriteTable(TAutomationObject& document, TAutomationObject& selection,
+                       const std::vector<std::string>& report, std::size_t k,
+                       std::vector<std::string>& cells) {
+  std::size_t rows = 0;
+  std::size_t columns = 0;
+  std::size_t j = k;
+  while (j < report.size() && IsTableRow(report[j])) {
+    SplitCells(report[j], cells);
+    columns = std::max(columns, cells.size());
+    ++rows;
+    ++j;
+  }
+
+  SetNormalParagraph(selection);
+  TAutomationRef table;
+  {
+    TAutomationRef tables = Member(document, "Tables");
+    TAutomationRef range = Member(selection, "Range");
+    table = AsObject(tables->Call("Add", {range, static_cast<std::int32_t>(rows),
+                                          static_cast<std::int32_t>(columns)}),
+                     "Tables.Add");
+  }
+  Member(*table, "Borders")->Put("Enable", true);
+  Member(*AsObject(Member(*table, "Rows")->Call("Item", {1}), "Rows.Item"), "Shading")
+      ->Put("BackgroundPatternColor", kColorGray15);
+
+  for (std::size_t r = 1; r <= rows; ++r) {
+    SplitCells(report[k + r - 1], cells);
+    for (std::size_t c = 1; c <= cells.size(); ++c) {
+      const std::string& cell = cells[c - 1];
+      AsObject(table->Call("Cell", {static_cast<std::int32_t>(r), static_cast<std::int32_t>(c)}),
+               "Table.Cell")
+          ->Call("Select");
+      PutFont(selection, "Bold", r == 1);
+      PutFont(selection, "Color", kColorAutomatic);
+      if (const std::int32_t colour = StatusColour(r, cell); colour != kColorAutomatic)
+        PutFont(selection, "Color", colour);
+      TypeMarkup(selection, cell);
+    }
+  }
+
+  table->Call("AutoFitBehavior", {kAutoFitWindow});
+  selection.Call("EndKey", {kStory});
+  return j;
+}
+
+bool FileExists(std::string_view path) {
+  if (path.empty()) return false;
+  std::error_code ec;
+  return std::filesystem::is_regular_file(std::filesystem::path(AnsiToWide(path)), ec);
+}
+
+void InsertPicture(TAutomationObject& selection, std::string_view picturePath) {
+  SetNormalParagraph(selection);
+  PutParagraph(selection, "Alignment", kAlignCenter);
+  if (FileExists(picturePath)) {
+    // Embedded, not linked: the document must not depend on the temporary file.
+    Member(selection, "InlineShapes")->Call("AddPicture", {AnsiToWide(picturePath), false, true});
+  }
+  selection.Call("TypeParagraph");
+  PutParagraph(selection, "Alignment", kAlignLeft);
+}
+
+}  // namespace
+
+EWordNotAvailable::EWordNotAvailable()
+    : std::runtime_error(
+          "Nije moguće pokrenuti Microsoft Word. Provjerite je li Word instaliran.") {}
+
+void SplitCells(std::string_view row, std::vector<std::string>& cells) {
+  cells.clear();
+  std::string_view rest = row.substr(std::min<std::size_t>(1, row.size()));
+  for (std::size_t bar = rest.find('|'); bar != std::string_view::npos; bar = rest.find('|')) {
+    cells.emplace_back(rest.substr(0, bar));
+    rest.remove_prefix(bar + 1);
+  }
+  cells.emplace_back(rest);
+}
+
+void SetParagraphStyle(TAutomationObject& selection, std::int32_t style, std::int32_t leftIndent,
+                       std::u16string_view fontName, bool bold, bool italic, std::int32_t colour) {
+  selection.Put("Style", style);
+  Member(selection, "Font")->Call("Reset");
+  PutParagraph(selection, "LeftIndent", leftIndent);
+  PutParagraph(selection, "Alignment", kAlignLeft);
+  if (!fontName.empty()) PutFont(selection, "Name", std::u16string(fontName));
+  if (style == kStyleNormal) {
+    // Heading styles keep their own bold and italic.
+    PutFont(selection, "Bold", bold);
+    PutFont(selection, "Italic", italic);
+  }
+  PutFont(selection, "Color", colour);
+}
+
+void WriteReportToWord(const std::vector<std::string>& report, std::string_view picturePath) {
+  TAutomationRef app = StartWord();
+  std::vector<std::string> cells;
+  app->Put("Visible", true);
+  TAutomationRef document = AsObject(Member(*app, "Documents")->Call("Add"), "Documents.Add");
+  SetUpPage(*document);
+  SetUpNormalStyle(*document);
+  TAutomationRef selection = Member(*app, "Selection");
+
+  std::size_t k = 0;
+  while (k < report.size()) {
+    const std::string& line = report[k];
+    if (line.empty()) {
+      SetNormalParagraph(*selection);
+      selection->Call("TypeParagraph");
+      ++k;
+    } else if (IsTableRow(line)) {
+      k = WriteTable(*document, *selection, report, k, cells);
+    } else if (line == "@IMG") {
+      InsertPicture(*selection, picturePath);
+      ++k;
+    } else {
+      WriteLine(*selection, line);
+      ++k;
+    }
+  }
+  selection->Call("HomeKey", {kStory});
+
+  // The document belongs to the user now. Releasing the application last and
+  // explicitly lets a backend that finishes its work there report a failure.
+  cells.clear();
+  selection.reset();
+  document.reset();
+  app->Release();
+}
+
+}  // namespace uwordrep
