@@ -46,9 +46,10 @@ constexpr char CodePointToCp1250(char32_t cp) {
 }
 
 // Decodes UTF-8 and hands each code point (or '?' for a broken sequence, as
-// U+FFFD) to emit. Shared by the run-time conversion and the literal below.
+// U+FFFD) to onCodePoint. Shared by the run-time conversion and the literal
+// below. Not named "emit": Qt defines that as an empty macro.
 template <class TEmit>
-constexpr void DecodeUtf8(std::string_view utf8, TEmit&& emit) {
+constexpr void DecodeUtf8(std::string_view utf8, TEmit&& onCodePoint) {
   std::size_t i = 0;
   while (i < utf8.size()) {
     const auto b0 = static_cast<unsigned char>(utf8[i]);
@@ -58,7 +59,7 @@ constexpr void DecodeUtf8(std::string_view utf8, TEmit&& emit) {
                       : (b0 & 0xF8) == 0xF0 ? 4
                                             : 0;
     if (len == 0 || i + len > utf8.size()) {
-      emit(char32_t{0xFFFD});
+      onCodePoint(char32_t{0xFFFD});
       ++i;
       continue;
     }
@@ -69,7 +70,7 @@ constexpr void DecodeUtf8(std::string_view utf8, TEmit&& emit) {
       if ((b & 0xC0) != 0x80) ok = false;
       cp = (cp << 6) | (b & 0x3Fu);
     }
-    emit(ok ? cp : char32_t{0xFFFD});
+    onCodePoint(ok ? cp : char32_t{0xFFFD});
     i += ok ? len : 1;
   }
 }
