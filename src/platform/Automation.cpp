@@ -21,4 +21,10 @@ TAutomationFactory SetAutomationFactory(TAutomationFactory factory) {
   return previous;
 }
 
+#ifndef _WIN32
+// Only COM needs a per-thread start; the Windows backend defines these.
+TAutomationScope::TAutomationScope() = default;
+TAutomationScope::~TAutomationScope() = default;
+#endif
+
 }  // namespace platform

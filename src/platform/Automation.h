@@ -44,6 +44,21 @@ TAutomationRef AsObject(const TVariant& value, std::string_view what);
 // EAutomationError when it cannot.
 TAutomationRef CreateAutomationObject(std::string_view progId);
 
+// Prepares the calling thread, the GUI thread, for automation while it lives:
+// on Windows COM in a single-threaded apartment, elsewhere nothing. The
+// program entry holds one for the whole run; every automation object must be
+// released before it ends.
+class TAutomationScope {
+ public:
+  TAutomationScope();
+  ~TAutomationScope();
+  TAutomationScope(const TAutomationScope&) = delete;
+  TAutomationScope& operator=(const TAutomationScope&) = delete;
+
+ private:
+  bool FInitialised = false;
+};
+
 // Replaces the factory (tests install a recording fake). Returns the previous one.
 using TAutomationFactory = TAutomationRef (*)(std::string_view progId);
 TAutomationFactory SetAutomationFactory(TAutomationFactory factory);
