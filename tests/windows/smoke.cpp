@@ -14,6 +14,7 @@
 #include "Fixtures.h"
 #include "platform.h"
 #include "uSteel.h"
+#include "uWordRep.h"
 
 namespace {
 
@@ -50,6 +51,15 @@ void CheckWordMissing() {
       [] { platform::CreateAutomationObject("Word.Application"); }, "Word.Application");
   Expect(error.find("Word.Application") != std::string::npos,
          "error does not name the ProgID: " + error);
+  try {
+    uwordrep::WriteReportToWord({"#1Naslov"}, "C:\\norvik.bmp");
+  } catch (const std::exception& e) {
+    Expect(std::string(e.what()) ==
+               "Nije moguće pokrenuti Microsoft Word. Provjerite je li Word instaliran.",
+           std::string("writer error: ") + e.what());
+    return;
+  }
+  throw ECheckFailed("the writer raised no error without Word");
 }
 
 // Scripting.Dictionary (scrrun.dll) is a COM server that Wine ships.
@@ -244,10 +254,11 @@ void CheckCodePage() {
     wchar_t system = 0;
     const int n = MultiByteToWideChar(1250, 0, &byte, 1, &system, 1);
     Expect(n == 1, "MultiByteToWideChar failed for byte " + std::to_string(b));
-    const std::u16string ours = platform::Cp1250ToUtf16(std::string_view(&byte, 1));
-    Expect(ours.size() == 1 && ours[0] == static_cast<char16_t>(system),
-           "byte " + std::to_string(b) + ": ours " + std::to_string(ours[0]) + ", system " +
-               std::to_string(system));
+    for (const std::u16string& ours : {platform::Cp1250ToUtf16(std::string_view(&byte, 1)),
+                                       uwordrep::AnsiToWide(std::string_view(&byte, 1))})
+      Expect(ours.size() == 1 && ours[0] == static_cast<char16_t>(system),
+             "byte " + std::to_string(b) + ": ours " + std::to_string(ours[0]) + ", system " +
+                 std::to_string(system));
   }
 }
 
