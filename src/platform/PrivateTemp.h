@@ -1,0 +1,25 @@
+#pragma once
+// Files that only this user may read, in a temporary folder of the user's own.
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+namespace platform {
+
+class EPrivateTempError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// The folder norvik-<uid> under $XDG_RUNTIME_DIR, else $TMPDIR, else /tmp:
+// created with mode 0700 when missing; refused when it is a symbolic link,
+// not a folder, or owned by someone else.
+std::string PrivateTempFolder();
+
+// Writes the bytes into a new file of that folder whose name starts with stem
+// and ends with extension (".docx"); never replaces an existing file. Returns
+// the file's path. Throws EPrivateTempError with the reason.
+std::string SaveToNewPrivateFile(std::string_view stem, std::string_view extension,
+                                 std::string_view bytes);
+
+}  // namespace platform
