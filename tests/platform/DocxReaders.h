@@ -101,8 +101,7 @@ inline std::string PdfText(const std::string& docx, const std::string& work,
   const auto convert = docxkit::RunCommand(
       "timeout 300 soffice --headless --norestore -env:UserInstallation=file://" + profile +
       " --convert-to pdf --outdir " + docxkit::Quote(out) + " " + docxkit::Quote(docx));
-  const std::string pdf =
-      out + "/" + std::filesystem::path(docx).stem().string() + ".pdf";
+  const std::string pdf = out + "/" + std::filesystem::path(docx).stem().string() + ".pdf";
   EXPECT_TRUE(std::filesystem::exists(pdf)) << convert.Output;
   if (pdfPath) *pdfPath = pdf;
   return docxkit::RunCommand("pdftotext " + docxkit::Quote(pdf) + " -").Output;

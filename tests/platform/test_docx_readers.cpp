@@ -34,8 +34,7 @@ TEST_F(DocxReaders, PythonDocxSeesStylesRunsTablesAndThePicture) {
       // page set-up and the Normal style
       "S|57.0|57.0|62.0|51.0", "N|10.0|3.0",
       // headings
-      "P|Heading 1|PRORAČUN NORVIK", "P|Heading 2|1. Ulazni podaci",
-      "P|Heading 3|4.1 Uzdužna sila",
+      "P|Heading 1|PRORAČUN NORVIK", "P|Heading 2|1. Ulazni podaci", "P|Heading 3|4.1 Uzdužna sila",
       // the formula: Cambria Math, lowered indices, 28 pt indent
       "P|Normal|Npl,Rd = A·fy/γM0 = 1261,9 kN|28.0", "R|pl,Rd|Cambria Math|-|-|-|sub",
       "R| = A·f|Cambria Math|-|-|-|",
@@ -43,9 +42,9 @@ TEST_F(DocxReaders, PythonDocxSeesStylesRunsTablesAndThePicture) {
       "R| → ZADOVOLJAVA|Cambria Math|1|-|008000|", "R| → NE ZADOVOLJAVA|Cambria Math|1|-|C00000|",
       "R|Napomena: λ̄ prema 6.3.1.2|-|-|1|808080|",
       // tables: four columns, shaded bold header, coloured status cells, a raised unit
-      "T|2|4|D9D9D9 D9D9D9 D9D9D9 D9D9D9", "T|3|4|D9D9D9 D9D9D9 D9D9D9 D9D9D9",
-      "C|Veličina|1", "C|cm4|-", "CR|4|-|-|-|-|sup", "CR|y|-|-|-|-|sub",
-      "C|ZADOVOLJAVA|-|008000", "C|NE ZADOVOLJAVA|-|C00000",
+      "T|2|4|D9D9D9 D9D9D9 D9D9D9 D9D9D9", "T|3|4|D9D9D9 D9D9D9 D9D9D9 D9D9D9", "C|Veličina|1",
+      "C|cm4|-", "CR|4|-|-|-|-|sup", "CR|y|-|-|-|-|sub", "C|ZADOVOLJAVA|-|008000",
+      "C|NE ZADOVOLJAVA|-|C00000",
       // the picture, at 62 x 52 pixels of 96 dpi
       "I|image/bmp|590550|495300", "P|Normal|Zaključak: presjek NE ZADOVOLJAVA|28.0"};
   for (const char* line : expected) EXPECT_TRUE(has(line)) << line;
