@@ -18,8 +18,4 @@ set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 # Self-contained programs: no libgcc, libstdc++ or winpthread DLLs to ship.
 set(CMAKE_EXE_LINKER_FLAGS_INIT "-static")
 
-# Programs built here run under Wine on the build machine.
-find_program(NORVIK_WINE wine)
-if(NORVIK_WINE)
-  set(CMAKE_CROSSCOMPILING_EMULATOR ${NORVIK_WINE})
-endif()
+# The programs run under Wine in a prefix of their own: scripts/windows-smoke.sh.
