@@ -1,0 +1,122 @@
+// The calculate command: check, picture, memo and the coloured verdict.
+#include <QColor>
+#include <QPalette>
+#include <QStringList>
+#include <QTextCursor>
+
+#include "MainWindow.h"
+#include "NumFormat.h"
+#include "QtCanvas.h"
+#include "TextConv.h"
+#include "uDraw.h"
+#include "uSteel.h"
+#include "uWordRep.h"
+
+namespace umain {
+namespace {
+
+// Suspends a widget's repainting for one scope, also when an error passes through.
+class TUpdatesSuspended {
+ public:
+  explicit TUpdatesSuspended(QWidget* widget) : FWidget(widget) {
+    FWidget->setUpdatesEnabled(false);
+  }
+  ~TUpdatesSuspended() { FWidget->setUpdatesEnabled(true); }
+  TUpdatesSuspended(const TUpdatesSuspended&) = delete;
+  TUpdatesSuspended& operator=(const TUpdatesSuspended&) = delete;
+
+ private:
+  QWidget* FWidget;
+};
+
+std::string Tail(const std::string& line, std::size_t from) {
+  return line.size() > from ? line.substr(from) : std::string();
+}
+
+void AppendMemoLines(const std::string& line, std::vector<std::string>& out) {
+  const char kind = line.empty() ? '\0' : line[0];
+  if (line == "@IMG") {
+    out.push_back("   [slika presjeka]");
+  } else if (kind == '#') {
+    out.emplace_back();
+    out.push_back(uwordrep::MarkupToPlain(Tail(line, 2)));
+    // Counted on the stored line, mark-up included.
+    out.push_back(std::string(line.size() > 2 ? line.size() - 2 : 0, '-'));
+  } else if (kind == '!' || kind == '+' || kind == '-' || kind == '=' || kind == '~') {
+    out.push_back("   " + uwordrep::MarkupToPlain(Tail(line, 1)));
+  } else if (kind == '|') {
+    std::string row = "   ";
+    for (char c : uwordrep::MarkupToPlain(Tail(line, 1))) {
+      if (c == '|')
+        row += "  |  ";
+      else
+        row += c;
+    }
+    out.push_back(row);
+  } else {
+    out.push_back(uwordrep::MarkupToPlain(line));
+  }
+}
+
+}  // namespace
+
+std::vector<std::string> ReportToMemoLines(const std::vector<std::string>& report) {
+  std::vector<std::string> out;
+  out.reserve(report.size() + report.size() / 4);
+  for (const std::string& line : report) AppendMemoLines(line, out);
+  return out;
+}
+
+QString StatusText(const usteel::TCheckResult& result) {
+  const char* verdict = result.Passed ? "ZADOVOLJAVA – klasa " : "NE ZADOVOLJAVA – klasa ";
+  return QString::fromUtf8(verdict) + QString::number(result.SectionClass) +
+         QString::fromUtf8(", max. iskorištenost ") +
+         QString::fromStdString(platform::FormatFixed(result.MaxUtil * 100, 1)) +
+         QStringLiteral(" %");
+}
+
+bool TfrmMain::Calculate() {
+  usteel::TInput in;
+  if (!ReadInput(in)) return false;
+  usteel::TCheckResult result;
+  usteel::RunCheck(in, result, FReport);
+  DrawPicture(in);
+  FillMemo();
+  ShowStatus(result);
+  return true;
+}
+
+void TfrmMain::CalcClick() { Calculate(); }
+
+// Unfinished: the Word export (picture file, Word writer, busy cursor) is still
+// to be added; until then the button only recalculates.
+void TfrmMain::WordClick() { Calculate(); }
+
+void TfrmMain::DrawPicture(const usteel::TInput& in) {
+  QImage& bitmap = imgSection->Bitmap();
+  udraw::TQtCanvas canvas(bitmap);
+  udraw::DrawSection(canvas, bitmap.width(), bitmap.height(), in);
+  imgSection->update();
+}
+
+void TfrmMain::FillMemo() {
+  {
+    TUpdatesSuspended suspended(memReport);
+    memReport->clear();
+    QStringList lines;
+    for (const std::string& line : ReportToMemoLines(FReport)) lines.append(FromCp1250(line));
+    memReport->setPlainText(lines.join(QLatin1Char('\n')));
+  }
+  QTextCursor caret = memReport->textCursor();
+  caret.movePosition(QTextCursor::Start);
+  memReport->setTextCursor(caret);
+}
+
+void TfrmMain::ShowStatus(const usteel::TCheckResult& result) {
+  QPalette p = lblStatus->palette();
+  p.setColor(QPalette::WindowText, result.Passed ? QColor(0, 128, 0) : QColor(255, 0, 0));
+  lblStatus->setPalette(p);
+  lblStatus->setText(StatusText(result));
+}
+
+}  // namespace umain

@@ -1,0 +1,179 @@
+// The window's construction: group boxes, fields and the controls on the
+// window itself, then the initial selection.
+#include <QApplication>
+#include <QFont>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QStringList>
+#include <algorithm>
+
+#include "MainWindow.h"
+#include "uSteel.h"
+
+namespace umain {
+
+TfrmMain::TfrmMain(QWidget* owner) : QWidget(owner) {
+  setWindowTitle(QString::fromUtf8("Proračun Norvik – HRN EN 1993-1-1"));
+  resize(1180, 790);
+  if (const QScreen* screen = QGuiApplication::primaryScreen())
+    move(screen->availableGeometry().center() - rect().center());
+  QFont windowFont(QStringLiteral("Tahoma"), 8);
+  windowFont.setStyleHint(QFont::SansSerif);
+  setFont(windowFont);
+
+  CreateGeneralGroup();
+  CreateSectionGroup();
+  CreateForcesGroup();
+  CreateMemberGroup();
+  CreateWindowControls();
+
+  cbProfileType->setCurrentIndex(0);
+  ProfileTypeChange();
+  cbProfile->setCurrentIndex(10);
+  ProfileChange();
+  FBuilding = false;
+  InputChange();
+}
+
+TfrmMain::~TfrmMain() = default;
+
+QGroupBox* TfrmMain::MakeGroup(const QString& caption, int left, int top, int width,
+                               int height) {
+  auto* group = new QGroupBox(QLatin1Char(' ') + caption + QLatin1Char(' '), this);
+  group->setGeometry(left, top, width, height);
+  return group;
+}
+
+QLineEdit* TfrmMain::MakeField(QGroupBox* parent, const QString& label, int top,
+                               const QString& unit, const QString& defaultText) {
+  auto* caption = new QLabel(label, parent);
+  caption->move(10, top + 3);
+  caption->adjustSize();
+  auto* edit = new QLineEdit(defaultText, parent);
+  edit->setGeometry(150, top, 80, 21);
+  connect(edit, &QLineEdit::textChanged, this, [this] { InputChange(); });
+  if (!unit.isEmpty()) {
+    auto* unitLabel = new QLabel(unit, parent);
+    unitLabel->move(236, top + 3);
+    unitLabel->adjustSize();
+  }
+  return edit;
+}
+
+// A drop-down list without typing, with its label at left 10.
+QComboBox* TfrmMain::MakeList(QGroupBox* parent, const QString& label, int top, int width) {
+  auto* caption = new QLabel(label, parent);
+  caption->move(10, top + 3);
+  caption->adjustSize();
+  auto* list = new QComboBox(parent);
+  list->setGeometry(120, top, width, 21);
+  return list;
+}
+
+void TfrmMain::CreateGeneralGroup() {
+  QGroupBox* g = MakeGroup(QString::fromUtf8("Opći podaci"), 8, 8, 330, 78);
+  edProject = MakeField(g, QStringLiteral("Projekt"), 20, {}, QStringLiteral("Novi projekt"));
+  edProject->resize(200, edProject->height());
+  edElement = MakeField(g, QStringLiteral("Element / pozicija"), 46, {}, QStringLiteral("Greda G1"));
+  edElement->resize(200, edElement->height());
+}
+
+void TfrmMain::CreateSectionGroup() {
+  QGroupBox* g = MakeGroup(QString::fromUtf8("Poprečni presjek i materijal"), 8, 92, 330, 330);
+  cbProfileType = MakeList(g, QStringLiteral("Vrsta profila"), 20, 120);
+  for (std::uint8_t family = 0; family <= usteel::kWelded; ++family)
+    cbProfileType->addItem(FromCp1250(usteel::ProfileTypeName(family)));
+  connect(cbProfileType, &QComboBox::activated, this, [this] { ProfileTypeChange(); });
+
+  cbProfile = MakeList(g, QStringLiteral("Profil"), 46, 120);
+  cbProfile->setMaxVisibleItems(25);
+  connect(cbProfile, &QComboBox::activated, this, [this] { ProfileChange(); });
+
+  const QString mm = QStringLiteral("mm");
+  edH = MakeField(g, QString::fromUtf8("h – visina"), 76, mm, QStringLiteral("300"));
+  edB = MakeField(g, QString::fromUtf8("b – širina"), 102, mm, QStringLiteral("150"));
+  edTw = MakeField(g, QString::fromUtf8("tw – deblj. hrpta"), 128, mm, QStringLiteral("7,1"));
+  edTf = MakeField(g, QString::fromUtf8("tf – deblj. pojasnice"), 154, mm, QStringLiteral("10,7"));
+  edR = MakeField(g, QString::fromUtf8("r – radijus"), 180, mm, QStringLiteral("15"));
+
+  cbGrade = MakeList(g, QString::fromUtf8("Čelik"), 210, 80);
+  cbGrade->addItems(QStringLiteral("S235,S275,S355,S420,S460").split(QLatin1Char(',')));
+  cbGrade->setCurrentIndex(0);
+  connect(cbGrade, &QComboBox::activated, this, [this] { InputChange(); });
+
+  edGammaM0 = MakeField(g, QStringLiteral("gama M0"), 240, {}, QStringLiteral("1,00"));
+  edGammaM1 = MakeField(g, QStringLiteral("gama M1"), 266, {}, QStringLiteral("1,00"));
+  edEta = MakeField(g, QStringLiteral("eta (EN 1993-1-5)"), 292, {}, QStringLiteral("1,20"));
+}
+
+void TfrmMain::CreateForcesGroup() {
+  QGroupBox* g = MakeGroup(QString::fromUtf8("Rezne sile (računske)"), 346, 8, 300, 170);
+  const QString kN = QStringLiteral("kN");
+  const QString kNm = QStringLiteral("kNm");
+  edNEd = MakeField(g, QString::fromUtf8("NEd (+ tlak, – vlak)"), 20, kN, QStringLiteral("100"));
+  edMyEd = MakeField(g, QStringLiteral("My,Ed"), 46, kNm, QStringLiteral("80"));
+  edMzEd = MakeField(g, QStringLiteral("Mz,Ed"), 72, kNm, QStringLiteral("5"));
+  edVyEd = MakeField(g, QStringLiteral("Vy,Ed"), 98, kN, QStringLiteral("5"));
+  edVzEd = MakeField(g, QStringLiteral("Vz,Ed"), 124, kN, QStringLiteral("60"));
+}
+
+void TfrmMain::CreateMemberGroup() {
+  QGroupBox* g = MakeGroup(QStringLiteral("Otpornost elementa (6.3)"), 346, 184, 300, 238);
+  chkMemberChecks = new QCheckBox(QStringLiteral("Provjeri izvijanje, BTI i interakciju"), g);
+  chkMemberChecks->setGeometry(10, 20, 270, 17);
+  chkMemberChecks->setChecked(true);
+  // Any change of the tick, also a programmatic one, as the form's click event.
+  connect(chkMemberChecks, &QCheckBox::toggled, this, [this] { MemberChecksClick(); });
+
+  const QString m = QStringLiteral("m");
+  edLcrY = MakeField(g, QStringLiteral("Lcr,y (izvijanje y)"), 44, m, QStringLiteral("5,0"));
+  edLcrZ = MakeField(g, QStringLiteral("Lcr,z (izvijanje z)"), 70, m, QStringLiteral("5,0"));
+  edLLT = MakeField(g, QStringLiteral("L (BTI, 0 = bez)"), 96, m, QStringLiteral("5,0"));
+  edC1 = MakeField(g, QStringLiteral("C1 (BTI)"), 122, {}, QStringLiteral("1,00"));
+  edPsiY = MakeField(g, QStringLiteral("psi y (Cmy)"), 148, {}, QStringLiteral("1,00"));
+  edPsiZ = MakeField(g, QStringLiteral("psi z (Cmz)"), 174, {}, QStringLiteral("1,00"));
+  edPsiLT = MakeField(g, QStringLiteral("psi LT (CmLT)"), 200, {}, QStringLiteral("1,00"));
+}
+
+void TfrmMain::CreateWindowControls() {
+  btnCalculate = new QPushButton(QString::fromUtf8("Proračunaj"), this);
+  btnCalculate->setGeometry(346, 430, 145, 32);
+  QFont bold = btnCalculate->font();
+  bold.setBold(true);
+  btnCalculate->setFont(bold);
+  connect(btnCalculate, &QPushButton::clicked, this, [this] { CalcClick(); });
+
+  btnWord = new QPushButton(QStringLiteral("Ispis u Word"), this);
+  btnWord->setGeometry(501, 430, 145, 32);
+  connect(btnWord, &QPushButton::clicked, this, [this] { WordClick(); });
+
+  lblStatus = new QLabel(this);
+  lblStatus->setGeometry(8, 432, 330, 34);
+  lblStatus->setWordWrap(true);
+  lblStatus->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  QFont statusFont = lblStatus->font();
+  statusFont.setPointSize(9);
+  statusFont.setBold(true);
+  lblStatus->setFont(statusFont);
+
+  imgSection = new TSectionImage(this, 654, 14, 505, 448);
+
+  memReport = new QPlainTextEdit(this);
+  memReport->setGeometry(8, 472, width() - 16, height() - 480);
+  memReport->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  memReport->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  memReport->setLineWrapMode(QPlainTextEdit::NoWrap);
+  memReport->setReadOnly(true);
+  QFont memoFont(QStringLiteral("Courier New"), 9);
+  memoFont.setStyleHint(QFont::TypeWriter);
+  memReport->setFont(memoFont);
+}
+
+// The memo is anchored to all four sides; nothing else moves.
+void TfrmMain::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  if (memReport)
+    memReport->setGeometry(8, 472, std::max(0, width() - 16), std::max(0, height() - 480));
+}
+
+}  // namespace umain
