@@ -13,13 +13,20 @@ TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {
 bool TApplication::notify(QObject* receiver, QEvent* event) {
   try {
     return QApplication::notify(receiver, event);
-  } catch (const std::exception& e) {
-    // Our errors carry UTF-8 text.
-    ShowErrorBox(QString::fromUtf8(e.what()));
   } catch (...) {
-    ShowErrorBox(QStringLiteral("Neočekivana greška."));
+    ShowCurrentException();
   }
   return false;
+}
+
+void ShowCurrentException() {
+  try {
+    throw;
+  } catch (const std::exception& e) {
+    ShowErrorBox(QString::fromUtf8(e.what()));
+  } catch (...) {
+    ShowErrorBox(QString::fromUtf8("Neočekivana greška."));
+  }
 }
 
 }  // namespace umain

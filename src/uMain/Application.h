@@ -4,11 +4,18 @@
 namespace umain {
 
 // The application object. An exception that escapes an event handler ends up
-// here: its text is shown in the error box and the program goes on running.
+// in its event dispatch: the text is shown in the error box and the program
+// goes on running.
 class TApplication : public QApplication {
  public:
   TApplication(int& argc, char** argv);
   bool notify(QObject* receiver, QEvent* event) override;
 };
+
+// Shows the exception being handled (call it only inside a catch block) in
+// the error box; its text is UTF-8. The application's event dispatch uses it,
+// and so do the window's signal handlers, which must not let an exception
+// unwind through Qt's own frames (Qt does not clean up behind it there).
+void ShowCurrentException();
 
 }  // namespace umain

@@ -7,8 +7,8 @@
 
 #include "ErrorBox.h"
 #include "MainWindow.h"
-#include "NumberInput.h"
 #include "NumFormat.h"
+#include "NumberInput.h"
 #include "TextConv.h"
 #include "uSteel.h"
 
@@ -129,8 +129,8 @@ bool TfrmMain::ReadPreviewInput(TInput& in) const {
   in.VyEd = FieldValue(edVyEd);
   in.VzEd = FieldValue(edVzEd);
   in.Grade = ToCp1250(cbGrade->currentText());
-  in.SectionName = in.ProfileType == kWelded ? std::string("Zavareni I")
-                                             : ToCp1250(cbProfile->currentText());
+  in.SectionName =
+      in.ProfileType == kWelded ? std::string("Zavareni I") : ToCp1250(cbProfile->currentText());
   return DimensionsValid(in);
 }
 

@@ -8,6 +8,7 @@
 #include <algorithm>
 
 #include "MainWindow.h"
+#include "TextConv.h"
 #include "uSteel.h"
 
 namespace umain {
@@ -37,8 +38,7 @@ TfrmMain::TfrmMain(QWidget* owner) : QWidget(owner) {
 
 TfrmMain::~TfrmMain() = default;
 
-QGroupBox* TfrmMain::MakeGroup(const QString& caption, int left, int top, int width,
-                               int height) {
+QGroupBox* TfrmMain::MakeGroup(const QString& caption, int left, int top, int width, int height) {
   auto* group = new QGroupBox(QLatin1Char(' ') + caption + QLatin1Char(' '), this);
   group->setGeometry(left, top, width, height);
   return group;
@@ -51,7 +51,7 @@ QLineEdit* TfrmMain::MakeField(QGroupBox* parent, const QString& label, int top,
   caption->adjustSize();
   auto* edit = new QLineEdit(defaultText, parent);
   edit->setGeometry(150, top, 80, 21);
-  connect(edit, &QLineEdit::textChanged, this, [this] { InputChange(); });
+  connect(edit, &QLineEdit::textChanged, this, Handler(&TfrmMain::InputChange));
   if (!unit.isEmpty()) {
     auto* unitLabel = new QLabel(unit, parent);
     unitLabel->move(236, top + 3);
@@ -74,7 +74,8 @@ void TfrmMain::CreateGeneralGroup() {
   QGroupBox* g = MakeGroup(QString::fromUtf8("Opći podaci"), 8, 8, 330, 78);
   edProject = MakeField(g, QStringLiteral("Projekt"), 20, {}, QStringLiteral("Novi projekt"));
   edProject->resize(200, edProject->height());
-  edElement = MakeField(g, QStringLiteral("Element / pozicija"), 46, {}, QStringLiteral("Greda G1"));
+  edElement =
+      MakeField(g, QStringLiteral("Element / pozicija"), 46, {}, QStringLiteral("Greda G1"));
   edElement->resize(200, edElement->height());
 }
 
@@ -83,11 +84,11 @@ void TfrmMain::CreateSectionGroup() {
   cbProfileType = MakeList(g, QStringLiteral("Vrsta profila"), 20, 120);
   for (std::uint8_t family = 0; family <= usteel::kWelded; ++family)
     cbProfileType->addItem(FromCp1250(usteel::ProfileTypeName(family)));
-  connect(cbProfileType, &QComboBox::activated, this, [this] { ProfileTypeChange(); });
+  connect(cbProfileType, &QComboBox::activated, this, Handler(&TfrmMain::ProfileTypeChange));
 
   cbProfile = MakeList(g, QStringLiteral("Profil"), 46, 120);
   cbProfile->setMaxVisibleItems(25);
-  connect(cbProfile, &QComboBox::activated, this, [this] { ProfileChange(); });
+  connect(cbProfile, &QComboBox::activated, this, Handler(&TfrmMain::ProfileChange));
 
   const QString mm = QStringLiteral("mm");
   edH = MakeField(g, QString::fromUtf8("h – visina"), 76, mm, QStringLiteral("300"));
@@ -99,7 +100,7 @@ void TfrmMain::CreateSectionGroup() {
   cbGrade = MakeList(g, QString::fromUtf8("Čelik"), 210, 80);
   cbGrade->addItems(QStringLiteral("S235,S275,S355,S420,S460").split(QLatin1Char(',')));
   cbGrade->setCurrentIndex(0);
-  connect(cbGrade, &QComboBox::activated, this, [this] { InputChange(); });
+  connect(cbGrade, &QComboBox::activated, this, Handler(&TfrmMain::InputChange));
 
   edGammaM0 = MakeField(g, QStringLiteral("gama M0"), 240, {}, QStringLiteral("1,00"));
   edGammaM1 = MakeField(g, QStringLiteral("gama M1"), 266, {}, QStringLiteral("1,00"));
@@ -123,7 +124,7 @@ void TfrmMain::CreateMemberGroup() {
   chkMemberChecks->setGeometry(10, 20, 270, 17);
   chkMemberChecks->setChecked(true);
   // Any change of the tick, also a programmatic one, as the form's click event.
-  connect(chkMemberChecks, &QCheckBox::toggled, this, [this] { MemberChecksClick(); });
+  connect(chkMemberChecks, &QCheckBox::toggled, this, Handler(&TfrmMain::MemberChecksClick));
 
   const QString m = QStringLiteral("m");
   edLcrY = MakeField(g, QStringLiteral("Lcr,y (izvijanje y)"), 44, m, QStringLiteral("5,0"));
@@ -141,11 +142,11 @@ void TfrmMain::CreateWindowControls() {
   QFont bold = btnCalculate->font();
   bold.setBold(true);
   btnCalculate->setFont(bold);
-  connect(btnCalculate, &QPushButton::clicked, this, [this] { CalcClick(); });
+  connect(btnCalculate, &QPushButton::clicked, this, Handler(&TfrmMain::CalcClick));
 
   btnWord = new QPushButton(QStringLiteral("Ispis u Word"), this);
   btnWord->setGeometry(501, 430, 145, 32);
-  connect(btnWord, &QPushButton::clicked, this, [this] { WordClick(); });
+  connect(btnWord, &QPushButton::clicked, this, Handler(&TfrmMain::WordClick));
 
   lblStatus = new QLabel(this);
   lblStatus->setGeometry(8, 432, 330, 34);

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "Application.h"
 #include "Records.h"
 #include "SectionImage.h"
 
@@ -80,6 +81,8 @@ class TfrmMain : public QWidget {
   bool Calculate();
   void CalcClick();
   void WordClick();
+  // The coloured verdict line of a result.
+  void ShowStatus(const usteel::TCheckResult& result);
 
   // The mark-up lines of the last report; empty after any edit.
   const std::vector<std::string>& Report() const { return FReport; }
@@ -97,9 +100,19 @@ class TfrmMain : public QWidget {
   void CreateForcesGroup();
   void CreateMemberGroup();
   void CreateWindowControls();
+  // A signal handler that runs method and shows any error it raises.
+  template <class Method>
+  auto Handler(Method method) {
+    return [this, method] {
+      try {
+        (this->*method)();
+      } catch (...) {
+        ShowCurrentException();
+      }
+    };
+  }
   void DrawPicture(const usteel::TInput& in);
   void FillMemo();
-  void ShowStatus(const usteel::TCheckResult& result);
 
   std::vector<std::string> FReport;
   bool FBuilding = true;

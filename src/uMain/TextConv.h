@@ -9,9 +9,8 @@
 namespace umain {
 
 inline std::string ToCp1250(const QString& text) {
-  return platform::Utf16ToCp1250(
-      std::u16string_view(reinterpret_cast<const char16_t*>(text.utf16()),
-                          static_cast<std::size_t>(text.size())));
+  return platform::Utf16ToCp1250(std::u16string_view(
+      reinterpret_cast<const char16_t*>(text.utf16()), static_cast<std::size_t>(text.size())));
 }
 
 inline QString FromCp1250(std::string_view text) {

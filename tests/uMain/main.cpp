@@ -1,0 +1,14 @@
+// The window tests need an application object; listing the tests (as CTest's
+// discovery does, without a display) must work without one.
+#include <gtest/gtest.h>
+
+#include "NumFormat.h"
+#include "uMain.h"
+
+int main(int argc, char** argv) {
+  testing::InitGoogleTest(&argc, argv);
+  if (GTEST_FLAG_GET(list_tests)) return RUN_ALL_TESTS();
+  umain::TApplication app(argc, argv);
+  platform::SetDecimalSeparator(',');
+  return RUN_ALL_TESTS();
+}
