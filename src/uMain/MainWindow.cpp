@@ -18,7 +18,10 @@ TfrmMain::TfrmMain(QWidget* owner) : QWidget(owner) {
   resize(1180, 790);
   if (const QScreen* screen = QGuiApplication::primaryScreen())
     move(screen->availableGeometry().center() - rect().center());
+  // Where Tahoma is missing, Liberation Sans is closer to its widths than the
+  // system's usual substitute, so the designed positions still fit the texts.
   QFont windowFont(QStringLiteral("Tahoma"), 8);
+  windowFont.setFamilies({QStringLiteral("Tahoma"), QStringLiteral("Liberation Sans")});
   windowFont.setStyleHint(QFont::SansSerif);
   setFont(windowFont);
 
