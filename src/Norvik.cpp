@@ -2,6 +2,7 @@
 #include <QLocale>
 #include <QString>
 
+#include "Automation.h"
 #include "NumFormat.h"
 #include "uMain.h"
 
@@ -18,6 +19,8 @@ char SystemDecimalSeparator() {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // Outlives the window, so every automation object is released before it ends.
+  platform::TAutomationScope automation;
   umain::TApplication app(argc, argv);
   platform::SetDecimalSeparator(SystemDecimalSeparator());
   umain::TfrmMain window;
