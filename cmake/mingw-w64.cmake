@@ -5,6 +5,7 @@ set(CMAKE_SYSTEM_NAME Windows)
 set(CMAKE_SYSTEM_PROCESSOR x86_64)
 
 set(NORVIK_MINGW_PREFIX x86_64-w64-mingw32)
+# The POSIX thread model where installed: GCC 12's win32 model lacks std::thread and std::mutex.
 find_program(CMAKE_C_COMPILER NAMES ${NORVIK_MINGW_PREFIX}-gcc-posix ${NORVIK_MINGW_PREFIX}-gcc REQUIRED)
 find_program(CMAKE_CXX_COMPILER NAMES ${NORVIK_MINGW_PREFIX}-g++-posix ${NORVIK_MINGW_PREFIX}-g++ REQUIRED)
 find_program(CMAKE_RC_COMPILER NAMES ${NORVIK_MINGW_PREFIX}-windres)
