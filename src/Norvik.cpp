@@ -1,8 +1,11 @@
 // Program entry: the application object, the one main window, the event loop.
+#include <QDesktopServices>
 #include <QLocale>
 #include <QString>
+#include <QUrl>
 
 #include "Automation.h"
+#include "DocumentOpener.h"
 #include "NumFormat.h"
 #include "uMain.h"
 
@@ -23,6 +26,11 @@ int main(int argc, char** argv) {
   platform::TAutomationScope automation;
   umain::TApplication app(argc, argv);
   platform::SetDecimalSeparator(SystemDecimalSeparator());
+  // Where Word itself is not driven, the exported document is saved to a file
+  // and shown with the desktop's viewer for .docx.
+  platform::SetDocumentOpener([](const std::string& path) {
+    QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromUtf8(path)));
+  });
   umain::TfrmMain window;
   window.show();
   return app.exec();

@@ -79,13 +79,19 @@ std::string TimeStamp() {
   return text;
 }
 
+std::string PrivateFolderName() { return BaseFolder() + "/norvik-" + std::to_string(::geteuid()); }
+
 }  // namespace
 
-std::string PrivateTempFolder() { return BaseFolder() + "/norvik-" + std::to_string(::geteuid()); }
+std::string PrivateTempFolder() {
+  const std::string folder = PrivateFolderName();
+  TFd checked(OpenPrivateFolder(folder));
+  return folder;
+}
 
 std::string SaveToNewPrivateFile(std::string_view stem, std::string_view extension,
                                  std::string_view bytes) {
-  const std::string folder = PrivateTempFolder();
+  const std::string folder = PrivateFolderName();
   TFd dir(OpenPrivateFolder(folder));
   const std::string base = std::string(stem) + "-" + TimeStamp();
   for (int n = 1; n < 10000; ++n) {

@@ -12,8 +12,9 @@ class EPrivateTempError : public std::runtime_error {
 };
 
 // The folder norvik-<uid> under $XDG_RUNTIME_DIR, else $TMPDIR, else /tmp:
-// created with mode 0700 when missing; refused when it is a symbolic link,
-// not a folder, or owned by someone else.
+// created with mode 0700 when missing; refused (EPrivateTempError) when it is a
+// symbolic link, not a folder, or owned by someone else. Only this user can
+// write into it, so fixed file names inside it are safe to reuse.
 std::string PrivateTempFolder();
 
 // Writes the bytes into a new file of that folder whose name starts with stem

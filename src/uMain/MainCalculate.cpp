@@ -90,8 +90,6 @@ void TfrmMain::CalcClick() { Calculate(); }
 
 // Unfinished: the Word export (picture file, Word writer, busy cursor) is still
 // to be added; until then the button only recalculates.
-void TfrmMain::WordClick() { Calculate(); }
-
 void TfrmMain::DrawPicture(const usteel::TInput& in) {
   QImage& bitmap = imgSection->Bitmap();
   udraw::TQtCanvas canvas(bitmap);

@@ -1,0 +1,54 @@
+// The Word export command: recalculate, save the drawing, write the report into Word.
+#include <QApplication>
+#include <QCursor>
+#include <filesystem>
+
+#include "Cp1250.h"
+#include "MainWindow.h"
+#include "QtCanvas.h"
+#include "uWordRep.h"
+#ifndef _WIN32
+#include "PrivateTemp.h"
+#endif
+
+namespace umain {
+namespace {
+
+// The hourglass for one scope, restored also when an error passes through.
+class TBusyCursor {
+ public:
+  TBusyCursor() { QApplication::setOverrideCursor(QCursor(Qt::WaitCursor)); }
+  ~TBusyCursor() { QApplication::restoreOverrideCursor(); }
+  TBusyCursor(const TBusyCursor&) = delete;
+  TBusyCursor& operator=(const TBusyCursor&) = delete;
+};
+
+// Where the drawing goes for Word (UTF-8). On Windows the temporary folder is
+// the user's own; elsewhere it is shared by every user, so a fixed name there
+// could be planted as a link to one of the user's files: the picture goes
+// into a folder only this user can write instead.
+std::string PicturePath() {
+#ifdef _WIN32
+  const std::u8string temp = std::filesystem::temp_directory_path().u8string();
+  std::string folder(temp.begin(), temp.end());
+#else
+  std::string folder = platform::PrivateTempFolder();
+#endif
+  if (!folder.empty() && folder.back() != '/' && folder.back() != '\\')
+    folder += static_cast<char>(std::filesystem::path::preferred_separator);
+  return folder + "norvik.bmp";
+}
+
+}  // namespace
+
+void TfrmMain::WordClick() {
+  if (!Calculate()) return;
+  usteel::TInput in;
+  if (!ReadInput(in)) return;
+  const std::string picture = PicturePath();
+  udraw::SavePicture(picture, in);
+  TBusyCursor busy;
+  uwordrep::WriteReportToWord(FReport, platform::Utf8ToCp1250(picture));
+}
+
+}  // namespace umain

@@ -1,0 +1,113 @@
+#include <unistd.h>
+
+#include <QApplication>
+#include <QImage>
+#include <QTest>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+#include "Automation.h"
+#include "DocumentOpener.h"
+#include "WindowFixture.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+int gCreations = 0;
+
+platform::TAutomationRef NoWord(std::string_view) {
+  ++gCreations;
+  throw platform::EAutomationError("Class not registered");
+}
+
+// Each test gets its own runtime folder, so the private folder is fresh.
+class WordExportTest : public WindowTest {
+ protected:
+  void SetUp() override {
+    char pattern[] = "/tmp/norvik-word-test-XXXXXX";
+    ASSERT_NE(::mkdtemp(pattern), nullptr);
+    runtime_ = pattern;
+    previousRuntime_ = std::getenv("XDG_RUNTIME_DIR") ? std::getenv("XDG_RUNTIME_DIR") : "";
+    ::setenv("XDG_RUNTIME_DIR", runtime_.c_str(), 1);
+    gCreations = 0;
+    opened_.clear();
+    previousOpener_ =
+        platform::SetDocumentOpener([this](const std::string& p) { opened_.push_back(p); });
+    WindowTest::SetUp();
+  }
+  void TearDown() override {
+    WindowTest::TearDown();
+    platform::SetDocumentOpener(previousOpener_);
+    platform::SetAutomationFactory(nullptr);
+    if (previousRuntime_.empty())
+      ::unsetenv("XDG_RUNTIME_DIR");
+    else
+      ::setenv("XDG_RUNTIME_DIR", previousRuntime_.c_str(), 1);
+    fs::remove_all(runtime_);
+  }
+  fs::path PrivateFolder() const { return runtime_ / ("norvik-" + std::to_string(::geteuid())); }
+
+  fs::path runtime_;
+  std::string previousRuntime_;
+  platform::TDocumentOpener previousOpener_;
+  std::vector<std::string> opened_;
+};
+
+}  // namespace
+
+TEST_F(WordExportTest, InvalidInputShowsOneBoxAndStartsNothing) {
+  platform::SetAutomationFactory(&NoWord);
+  window->edNEd->setText("10x");
+  window->btnWord->click();
+  ASSERT_EQ(boxes.size(), 1);
+  EXPECT_TRUE(boxes[0].startsWith(QStringLiteral("Neispravan unos za \"NEd\"")));
+  EXPECT_EQ(gCreations, 0);
+  EXPECT_FALSE(fs::exists(PrivateFolder() / "norvik.bmp"));
+}
+
+TEST_F(WordExportTest, MissingWordStillRefreshesWindowAndRestoresCursor) {
+  platform::SetAutomationFactory(&NoWord);
+  window->btnWord->click();
+  ASSERT_EQ(boxes.size(), 1);
+  EXPECT_EQ(
+      boxes[0],
+      QStringLiteral("Nije moguće pokrenuti Microsoft Word. Provjerite je li Word instaliran."));
+  EXPECT_EQ(gCreations, 1);
+  EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+  EXPECT_FALSE(window->lblStatus->text().isEmpty());
+  EXPECT_FALSE(window->memReport->toPlainText().isEmpty());
+  EXPECT_FALSE(window->Report().empty());
+  const QImage picture(QString::fromStdString((PrivateFolder() / "norvik.bmp").string()));
+  EXPECT_EQ(picture.size(), QSize(620, 520));
+}
+
+TEST_F(WordExportTest, BuiltInWordSavesPrivateDocumentAndOpensIt) {
+  window->btnWord->click();
+  EXPECT_TRUE(boxes.isEmpty()) << boxes.join('\n').toStdString();
+  ASSERT_EQ(opened_.size(), 1u);
+  const fs::path document(opened_[0]);
+  EXPECT_EQ(document.parent_path(), PrivateFolder());
+  EXPECT_EQ(document.extension(), ".docx");
+  std::ifstream file(document, std::ios::binary);
+  char magic[2] = {};
+  file.read(magic, 2);
+  EXPECT_EQ(std::string(magic, 2), "PK");
+  EXPECT_EQ(fs::status(PrivateFolder()).permissions() & fs::perms::all, fs::perms::owner_all);
+  EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
+TEST_F(WordExportTest, PlantedLinkIsRefusedAndItsTargetLeftAlone) {
+  // Another user's trap: the private folder's name points at a folder of the user's files.
+  const fs::path victim = runtime_ / "victim";
+  fs::create_directory(victim);
+  fs::create_directory_symlink(victim, PrivateFolder());
+  platform::SetAutomationFactory(&NoWord);
+  window->btnWord->click();
+  ASSERT_EQ(boxes.size(), 1);
+  EXPECT_TRUE(boxes[0].contains(QStringLiteral("nije sigurna"))) << boxes[0].toStdString();
+  EXPECT_FALSE(fs::exists(victim / "norvik.bmp"));
+  EXPECT_EQ(gCreations, 0);
+  EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
