@@ -4,7 +4,6 @@
 #include <array>
 #include <cmath>
 #include <fstream>
-#include <iterator>
 #include <stdexcept>
 
 namespace platform::docx {
@@ -191,11 +190,14 @@ std::size_t ParagraphLength(const TParagraph& p) {
 }
 
 TImage LoadImageFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
+  std::ifstream in(path, std::ios::binary | std::ios::ate);
   if (!in) BadImage(path, "datoteku nije moguće otvoriti");
+  const std::streamoff size = in.tellg();
+  if (size < 0 || size > (std::streamoff{1} << 28)) BadImage(path, "neprikladna veličina");
   TImage img;
-  img.Data.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  if (in.bad()) BadImage(path, "greška pri čitanju");
+  img.Data.resize(static_cast<std::size_t>(size));
+  in.seekg(0);
+  if (!in.read(img.Data.data(), size)) BadImage(path, "greška pri čitanju");
   if (img.Data.starts_with("BM"))
     ProbeBmp(img, path);
   else if (img.Data.starts_with("\x89PNG\r\n\x1a\n"))
