@@ -117,4 +117,16 @@ inline bool HasLine(const std::string& text, const std::string& line) {
   return false;
 }
 
+// Whether the text holds the words in this order, however the lines broke
+// between them.
+inline bool HasWords(const std::string& text, const std::string& words) {
+  auto squeeze = [](const std::string& s) {
+    std::string out;
+    std::istringstream in(s);
+    for (std::string w; in >> w;) out += (out.empty() ? "" : " ") + w;
+    return out;
+  };
+  return squeeze(text).find(squeeze(words)) != std::string::npos;
+}
+
 }  // namespace docxreaders

@@ -30,14 +30,20 @@ class DefaultReportDocx : public docxkit::TPrivateFolderTest {
     docx_ = Opened[0];
   }
 
-  // The conclusion as Word shows it: the last verdict line that opens with it.
-  std::string Conclusion() const {
+  // The conclusion line: the last verdict line that opens with it.
+  const std::string& ConclusionLine() const {
     for (auto it = report_.rbegin(); it != report_.rend(); ++it)
       if ((it->starts_with('+') || it->starts_with('-')) &&
           it->substr(1).starts_with("ZAKLJUČAK"_cp))
-        return platform::Cp1250ToUtf8(it->substr(1));
+        return *it;
+    static const std::string none = "-";
     ADD_FAILURE() << "the report has no conclusion";
-    return {};
+    return none;
+  }
+  // Its text as Word shows it, and its colour: green when it passes, red when not.
+  std::string Conclusion() const { return platform::Cp1250ToUtf8(ConclusionLine().substr(1)); }
+  std::string ConclusionColour() const {
+    return ConclusionLine().starts_with('+') ? "008000" : "C00000";
   }
 
   std::size_t TableCount() const {
@@ -63,16 +69,24 @@ TEST_F(DefaultReportDocx, PythonDocxSeesTheReport) {
   };
   const std::string conclusion = Conclusion();
   ASSERT_EQ(conclusion.find_first_of("\\^_{}"), std::string::npos) << conclusion;
-  const std::string expected[] = {"S|57.0|57.0|62.0|51.0", "N|10.0|3.0",
-                                  "P|Heading 1|PRORAČUN NORVIK", "P|Heading 2|1. Ulazni podaci",
-                                  "P|Heading 3|1.1 Poprečni presjek",
-                                  // h_{w} = ... and r^{2}: lowered and raised runs in Cambria Math
-                                  "R|w|Cambria Math|-|-|-|sub", "R|2|Cambria Math|-|-|-|sup",
-                                  // the summary's status cells and the conclusion: bold green
-                                  "C|ZADOVOLJAVA|-|008000", "P|Normal|" + conclusion + "|28.0",
-                                  "R|" + conclusion + "|Cambria Math|1|-|008000|",
-                                  // the 620 x 520 drawing at 96 dpi
-                                  "I|image/bmp|5905500|4953000"};
+  const std::string expected[] = {
+      "S|57.0|57.0|62.0|51.0",
+      "N|10.0|3.0",
+      "P|Heading 1|PRORAČUN NORVIK",
+      "P|Heading 2|1. Ulazni podaci",
+      "P|Heading 3|1.1 Poprečni presjek",
+      // h_{w} = ... and r^{2}: lowered and raised runs in Cambria Math
+      "R|w|Cambria Math|-|-|-|sub",
+      "R|2|Cambria Math|-|-|-|sup",
+      // status cells of the summary (the default member fails 6.62)
+      "C|ZADOVOLJAVA|-|008000",
+      "C|NE ZADOVOLJAVA|-|C00000",
+      // the conclusion: indented, bold, coloured by its verdict
+      "P|Normal|" + conclusion + "|28.0",
+      "R|" + conclusion + "|Cambria Math|1|-|" + ConclusionColour() + "|",
+      // the 620 x 520 drawing at 96 dpi
+      "I|image/bmp|5905500|4953000",
+  };
   for (const auto& line : expected) EXPECT_TRUE(has(line)) << line;
   // Every table has four columns and a shaded header.
   EXPECT_GT(TableCount(), 0u);
@@ -92,7 +106,7 @@ TEST_F(DefaultReportDocx, PythonDocxSeesTheReport) {
 TEST_F(DefaultReportDocx, LibreOfficeShowsTheConclusion) {
   if (!docxreaders::HaveLibreOffice()) GTEST_SKIP() << "LibreOffice or pdftotext is missing";
   const std::string text = docxreaders::PdfText(docx_, Root());
-  EXPECT_TRUE(docxreaders::HasLine(text, Conclusion())) << text;
+  EXPECT_TRUE(docxreaders::HasWords(text, Conclusion())) << text;
   EXPECT_TRUE(docxreaders::HasLine(text, "PRORAČUN NORVIK")) << text;
 }
 
