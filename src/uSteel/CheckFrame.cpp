@@ -11,8 +11,6 @@
 #include "SectionProps.h"
 
 namespace usteel {
-namespace {
-
 TRunValues PrepareRunValues(const TInput& in, const TSectionProps& props) {
   TRunValues v;
   v.P = props;
@@ -33,8 +31,6 @@ TRunValues PrepareRunValues(const TInput& in, const TSectionProps& props) {
   v.VzEd = std::fabs(in.VzEd) * 1000;
   return v;
 }
-
-}  // namespace
 
 void WriteTitleBlock(TReportWriter& w, const TInput& in) {
   w.AddTitle("PRORAČUN NORVIK"_cp);

@@ -38,6 +38,9 @@ struct TRunValues {
   double chiY = 1, chiZ = 1, chiLT = 1;
 };
 
+// The working values of a run, computed once before the first line.
+TRunValues PrepareRunValues(const TInput& in, const TSectionProps& props);
+
 // Chapter steps, in report order. Each writes only through the writer.
 void WriteTitleBlock(TReportWriter& w, const TInput& in);
 void WriteInputData(TReportWriter& w, const TInput& in, const TRunValues& v);

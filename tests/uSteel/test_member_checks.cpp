@@ -31,23 +31,9 @@ std::vector<std::string> Cp(std::initializer_list<const char*> utf8) {
 // classification would, with the class given so the chapters are checked on
 // their own.
 TRunValues Prepared(const TInput& in, int sectionClass) {
-  TRunValues v;
-  CalcSectionProps(in, v.P);
-  v.gM0 = in.GammaM0;
-  v.gM1 = in.GammaM1;
-  v.eta = in.Eta;
-  v.tmax = std::max(in.tw, in.tf);
-  v.fy = SteelFy(in.Grade, v.tmax);
-  v.eps = std::sqrt(235 / v.fy);
-  v.fyd = v.fy / v.gM0;
-  v.rolled = in.ProfileType != kWelded;
-  v.s460 = in.Grade == "S460";
-  v.NEd = in.NEd * 1000;
-  v.Nc = std::max(0.0, v.NEd);
-  v.MyEd = std::fabs(in.MyEd) * 1e6;
-  v.MzEd = std::fabs(in.MzEd) * 1e6;
-  v.VyEd = std::fabs(in.VyEd) * 1000;
-  v.VzEd = std::fabs(in.VzEd) * 1000;
+  TSectionProps props;
+  CalcSectionProps(in, props);
+  TRunValues v = PrepareRunValues(in, props);
   v.SectionClass = sectionClass;
   v.Wy = sectionClass <= 2 ? v.P.WplY : v.P.WelY;
   v.Wz = sectionClass <= 2 ? v.P.WplZ : v.P.WelZ;
