@@ -25,4 +25,6 @@ sudo=""
 [ "$(id -u)" -ne 0 ] && sudo="sudo"
 echo "Installing: ${missing[*]}"
 $sudo apt-get update -q
-DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -q --no-install-recommends "${missing[@]}"
+# With recommends: LibreOffice, Wine and Qt rely on some of them (fonts, the
+# Qt platform plugins) and this is how the suite was checked.
+DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -q "${missing[@]}"
