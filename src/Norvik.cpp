@@ -1,8 +1,6 @@
 // Program entry: the application object, the one main window, the event loop.
-#include <QDesktopServices>
 #include <QLocale>
 #include <QString>
-#include <QUrl>
 
 #include "Automation.h"
 #include "DocumentOpener.h"
@@ -28,9 +26,7 @@ int main(int argc, char** argv) {
   platform::SetDecimalSeparator(SystemDecimalSeparator());
   // Where Word itself is not driven, the exported document is saved to a file
   // and shown with the desktop's viewer for .docx.
-  platform::SetDocumentOpener([](const std::string& path) {
-    QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromUtf8(path)));
-  });
+  platform::SetDocumentOpener(umain::OpenWithDesktop);
   umain::TfrmMain window;
   window.show();
   return app.exec();

@@ -10,6 +10,9 @@ namespace {
 void ModalErrorBox(const QString& text) {
   QMessageBox box(QMessageBox::Critical, QApplication::applicationName(), text, QMessageBox::Ok,
                   QApplication::activeWindow());
+  // The text quotes what the user typed; Qt would render a text that looks
+  // like HTML instead of showing it.
+  box.setTextFormat(Qt::PlainText);
   box.exec();
 }
 

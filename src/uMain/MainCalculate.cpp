@@ -88,8 +88,6 @@ bool TfrmMain::Calculate() {
 
 void TfrmMain::CalcClick() { Calculate(); }
 
-// Unfinished: the Word export (picture file, Word writer, busy cursor) is still
-// to be added; until then the button only recalculates.
 void TfrmMain::DrawPicture(const usteel::TInput& in) {
   QImage& bitmap = imgSection->Bitmap();
   udraw::TQtCanvas canvas(bitmap);

@@ -23,6 +23,10 @@ bool ReadField(QLineEdit* edit, const QString& name, double& value);
 // The edit's number, 0 when its text is not one. Never shows a message.
 double FieldValue(const QLineEdit* edit);
 
+// Shows a saved document (UTF-8 path) with the desktop's viewer; throws, naming
+// the file, when the desktop cannot, so the user can still find the report.
+void OpenWithDesktop(const std::string& path);
+
 // Memo lines (Windows-1250) of the report's mark-up lines.
 std::vector<std::string> ReportToMemoLines(const std::vector<std::string>& report);
 // The verdict line: verdict, governing class and largest utilisation in per cent.

@@ -1,7 +1,10 @@
 // The Word export command: recalculate, save the drawing, write the report into Word.
 #include <QApplication>
 #include <QCursor>
+#include <QDesktopServices>
+#include <QUrl>
 #include <filesystem>
+#include <stdexcept>
 
 #include "Cp1250.h"
 #include "MainWindow.h"
@@ -40,6 +43,12 @@ std::string PicturePath() {
 }
 
 }  // namespace
+
+void OpenWithDesktop(const std::string& path) {
+  if (!QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(path))))
+    throw std::runtime_error("Izvještaj je spremljen u datoteku \"" + path +
+                             "\", ali ga nije moguće otvoriti. Otvorite ga ručno.");
+}
 
 void TfrmMain::WordClick() {
   if (!Calculate()) return;

@@ -1,3 +1,6 @@
+#include <QMessageBox>
+#include <QTimer>
+
 #include "Fixtures.h"
 #include "WindowFixture.h"
 
@@ -70,6 +73,36 @@ TEST_F(WindowTest, ABadFieldGivesOneBoxWithItsNameAndTakesTheFocus) {
     EXPECT_EQ(w.focusWidget(), edit) << name;
     edit->setText(good);
   }
+}
+
+// The real modal box: a typed text that looks like HTML is shown as typed,
+// not rendered.
+TEST_F(WindowTest, TheErrorBoxShowsTheTypedTextAsItIs) {
+  const umain::TErrorBox recorder = umain::SetErrorBox(nullptr);
+  QString text;
+  Qt::TextFormat format = Qt::AutoText;
+  QMessageBox::Icon icon = QMessageBox::NoIcon;
+  QMessageBox::StandardButtons buttons;
+  QTimer closer;
+  QObject::connect(&closer, &QTimer::timeout, [&] {
+    if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+      text = box->text();
+      format = box->textFormat();
+      icon = box->icon();
+      buttons = box->standardButtons();
+      box->accept();
+    }
+  });
+  closer.start(10);
+  window->edNEd->setText(QStringLiteral("<b>5</b>"));
+  usteel::TInput in;
+  EXPECT_FALSE(window->ReadInput(in));
+  umain::SetErrorBox(recorder);
+
+  EXPECT_EQ(text, QStringLiteral("Neispravan unos za \"NEd\": <b>5</b>"));
+  EXPECT_EQ(format, Qt::PlainText);
+  EXPECT_EQ(icon, QMessageBox::Critical);
+  EXPECT_EQ(buttons, QMessageBox::Ok);
 }
 
 TEST_F(WindowTest, ABadNEdStopsTheCalculateCommandBeforeLaterFields) {

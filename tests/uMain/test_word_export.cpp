@@ -111,3 +111,20 @@ TEST_F(WordExportTest, PlantedLinkIsRefusedAndItsTargetLeftAlone) {
   EXPECT_EQ(gCreations, 0);
   EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
+
+// The offscreen platform has no viewer for documents: the user is told where
+// the saved report is instead of seeing nothing happen.
+TEST_F(WordExportTest, ADocumentTheDesktopCannotShowIsNamedInTheBox) {
+  platform::SetDocumentOpener(umain::OpenWithDesktop);
+  window->btnWord->click();
+  std::vector<fs::path> saved;
+  for (const auto& entry : fs::directory_iterator(PrivateFolder()))
+    if (entry.path().extension() == ".docx") saved.push_back(entry.path());
+  ASSERT_EQ(saved.size(), 1u);
+  ASSERT_EQ(boxes.size(), 1);
+  EXPECT_EQ(boxes[0], QString::fromUtf8("Izvještaj je spremljen u datoteku \"%1\", ali ga nije "
+                                        "moguće otvoriti. Otvorite ga ručno.")
+                          .arg(QString::fromStdString(saved[0].string())));
+  EXPECT_FALSE(window->lblStatus->text().isEmpty());
+  EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
