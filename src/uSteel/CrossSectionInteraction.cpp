@@ -15,6 +15,9 @@ std::string KNm(int decimals, double newtonMillimetres) {
 }
 
 // Resistances reduced by the shear forces (6.2.8), shared by 4.5 and 4.6.
+// Each resistance multiplies by f_y and divides by gamma_M0 last: an exact
+// product then gives the correctly rounded quotient, so a value on a half of
+// the report's last decimal is not printed one ulp below it.
 struct TShearReduced {
   double rhoZ = 0, rhoY = 0;
   double MyVRd = 0, MzVRd = 0;  // Nmm
@@ -44,13 +47,13 @@ void ReduceForShearZ(TReportWriter& w, const TInput& in, const TRunValues& v, TS
                KN(2, 0.5 * v.VplzRd) + " kN \\R potrebna redukcija");
   w.AddFormula("\\r_{z} = (2\\.V_{z,Ed}/V_{pl,z,Rd} – 1)^{2} = "_cp + FmtNum(4, s.rhoZ));
   if (v.SectionClass <= 2) {
-    s.MyVRd = (p.WplY - s.rhoZ * p.Aw * p.Aw / (4 * in.tw)) * v.fyd;
+    s.MyVRd = (p.WplY - s.rhoZ * p.Aw * p.Aw / (4 * in.tw)) * v.fy / v.gM0;
     w.AddFormula(
         "M_{y,V,Rd} = [W_{pl,y} – \\r\\.A_{w}^{2}/(4\\.t_{w})]\\.f_{y}/\\g_{M0},  A_{w} = "
         "h_{w}\\.t_{w} = "_cp +
         FmtNum(0, p.Aw) + " mm^{2}");
   } else {
-    s.MyVRd = (p.WelY - s.rhoZ * in.tw * p.hw * p.hw * p.hw / (6 * in.h)) * v.fyd;
+    s.MyVRd = (p.WelY - s.rhoZ * in.tw * p.hw * p.hw * p.hw / (6 * in.h)) * v.fy / v.gM0;
     w.AddFormula(
         "M_{y,V,Rd} = [W_{el,y} – \\r\\.t_{w}\\.h_{w}^{3}/(6\\.h)]\\.f_{y}/\\g_{M0}  (smanjena "
         "f_{y} u hrptu)"_cp);
@@ -90,7 +93,7 @@ void WritePlasticInteraction(TReportWriter& w, const TInput& in, const TRunValue
                              const TShearReduced& s) {
   const TSectionProps& p = v.P;
   const double flanges = 2 * in.b * in.tf;
-  const double NplVRd = (p.A - s.rhoZ * p.Aw - s.rhoY * flanges) * v.fyd;
+  const double NplVRd = (p.A - s.rhoZ * p.Aw - s.rhoY * flanges) * v.fy / v.gM0;
   if (s.rhoZ > 0 || s.rhoY > 0)
     w.AddFormula(
         "N_{pl,V,Rd} = (A – \\r_{z}\\.A_{w} – \\r_{y}\\.2\\.b\\.t_{f})\\.f_{y}/\\g_{M0} = "_cp +
@@ -107,7 +110,7 @@ void WritePlasticInteraction(TReportWriter& w, const TInput& in, const TRunValue
   w.AddFormula("a = (A – 2\\.b\\.t_{f})/A = "_cp + FmtNum(4, a) + " \\< 0,5");
 
   double MNyRd = 0;
-  const double webLimitY = 0.5 * (1 - s.rhoZ) * p.Aw * v.fyd;
+  const double webLimitY = 0.5 * (1 - s.rhoZ) * p.Aw * v.fy / v.gM0;
   if (N <= 0.25 * NplVRd && N <= webLimitY) {
     MNyRd = s.MyVRd;
     w.AddFormula("N_{Ed} \\< 0,25\\.N_{pl,Rd} = " + KN(1, 0.25 * NplVRd) +
@@ -122,7 +125,7 @@ void WritePlasticInteraction(TReportWriter& w, const TInput& in, const TRunValue
   }
 
   double MNzRd = 0;
-  const double webLimitZ = p.Aw * v.fyd;
+  const double webLimitZ = p.Aw * v.fy / v.gM0;
   if (N <= webLimitZ) {
     MNzRd = s.MzVRd;
     w.AddFormula("N_{Ed} \\< h_{w}\\.t_{w}\\.f_{y}/\\g_{M0} = " + KN(1, webLimitZ) +

@@ -162,6 +162,47 @@ TEST_F(InteractionTest, TensionReducesTheMomentsLikeCompression) {
     EXPECT_EQ(Check(Ipe300({.N = N, .My = 20, .Mz = 5})).Slice(k46, "#2"), expected) << N;
 }
 
+// With gamma_M0 above 1 the web resistances land exactly on a half in the last
+// decimal; multiplying by a rounded f_y/gamma_M0 put them an ulp below it, so
+// the report rounded them down.
+TEST_F(InteractionTest, WebResistancesOnAHalfRoundAwayFromZero) {
+  struct TCase {
+    const char* name;
+    double h, b, tw, tf, gammaM0;
+    const char* lineY;
+    const char* lineZ;
+  };
+  const TCase cases[] = {
+      {"HEB 300", 300, 300, 11, 19, 1.1,
+       "=N_{Ed} \\< 0,25\\.N_{pl,Rd} = 931,7 kN  i  "
+       "N_{Ed} \\< 0,5\\.h_{w}\\.t_{w}\\.f_{y}/\\g_{M0} = 360,3 kN "
+       "\\R M_{N,y,Rd} = M_{pl,y,Rd} (6.33, 6.34)",
+       "=N_{Ed} \\< h_{w}\\.t_{w}\\.f_{y}/\\g_{M0} = 720,5 kN "
+       "\\R M_{N,z,Rd} = M_{pl,z,Rd} = 217,54 kNm  (6.35)"},
+      {"HEB 360", 360, 300, 12.5, 22.5, 1.05,
+       "=N_{Ed} \\< 0,25\\.N_{pl,Rd} = 1182,7 kN  i  "
+       "N_{Ed} \\< 0,5\\.h_{w}\\.t_{w}\\.f_{y}/\\g_{M0} = 515,6 kN "
+       "\\R M_{N,y,Rd} = M_{pl,y,Rd} (6.33, 6.34)",
+       "=N_{Ed} \\< h_{w}\\.t_{w}\\.f_{y}/\\g_{M0} = 1031,3 kN "
+       "\\R M_{N,z,Rd} = M_{pl,z,Rd} = 270,41 kNm  (6.35)"},
+  };
+  for (const TCase& c : cases) {
+    usteel::TInput in = Ipe300({.My = 10});
+    in.ProfileType = 2;
+    in.SectionName = c.name;
+    in.h = c.h;
+    in.b = c.b;
+    in.tw = c.tw;
+    in.tf = c.tf;
+    in.r = 27;
+    in.Grade = "S275";
+    in.GammaM0 = c.gammaM0;
+    const TRun run = Check(in);
+    EXPECT_TRUE(run.Has(c.lineY)) << c.name;
+    EXPECT_TRUE(run.Has(c.lineZ)) << c.name;
+  }
+}
+
 TEST_F(InteractionTest, Class3IsVerifiedElastically) {
   const TRun run = Check(Welded(400, 200, 4, 12, {.N = 20, .My = 50, .Mz = 3, .Vz = 60}));
   const Lines expected = {
