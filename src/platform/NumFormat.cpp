@@ -88,9 +88,11 @@ std::string FormatMaxDecimals(double value, int maxDecimals) {
 
 std::string FormatGeneral(double value) {
   RequireFinite(value);
+  // to_chars, unlike printf, ignores the C locale that Qt sets from the system.
   char buf[40];
-  std::snprintf(buf, sizeof buf, "%.15g", value == 0 ? 0.0 : value);
-  std::string out(buf);
+  const auto res = std::to_chars(buf, buf + sizeof buf, value == 0 ? 0.0 : value,
+                                 std::chars_format::general, 15);
+  std::string out(buf, res.ptr);
   for (char& c : out)
     if (c == '.') c = gSeparator;
   return out;
