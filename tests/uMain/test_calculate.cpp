@@ -154,8 +154,6 @@ TEST_F(WindowTest, AnOverloadedSectionGetsARedStatus) {
   umain::TfrmMain& w = *window;
   w.edNEd->setText(QStringLiteral("5000"));
   ASSERT_TRUE(w.Calculate());
-  if (w.lblStatus->text().endsWith(QStringLiteral(" 0,0 %")))
-    GTEST_SKIP() << "the check engine records no utilisation yet";
   EXPECT_TRUE(w.lblStatus->text().startsWith(QString::fromUtf8("NE ZADOVOLJAVA – klasa ")))
       << w.lblStatus->text().toStdString();
   EXPECT_EQ(w.lblStatus->palette().color(QPalette::WindowText), QColor(255, 0, 0));
