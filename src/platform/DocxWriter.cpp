@@ -2,6 +2,7 @@
 
 #include <zip.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <ctime>
@@ -298,7 +299,9 @@ struct TBodyWriter {
 
   void Table(pugi::xml_node parent, const TTable& table, long width) {
     const long columns = static_cast<long>(std::max<std::size_t>(table.Columns, 1));
-    const long colWidth = width / columns;
+    // A table nested in a narrow cell gets less than nothing from its margins;
+    // widths are unsigned in the schema and Word refuses negative ones.
+    const long colWidth = std::max(width / columns, 1L);
     pugi::xml_node tbl = Child(parent, "w:tbl");
     pugi::xml_node tblPr = Child(tbl, "w:tblPr");
     pugi::xml_node tblW = Child(tblPr, "w:tblW");

@@ -152,6 +152,19 @@ TEST_F(WordBackend, DocumentXmlCarriesTheFormatting) {
             std::string::npos);
 }
 
+TEST_F(WordBackend, TableNestedInANarrowCellKeepsPositiveWidths) {
+  TWordDriver w;
+  auto outer =
+      AsObject(w.Obj(w.Doc, "Tables")->Call("Add", {w.Obj(w.Sel, "Range"), 1, 63}), "outer");
+  AsObject(outer->Call("Cell", {1, 1}), "cell")->Call("Select");
+  w.Obj(w.Doc, "Tables")->Call("Add", {w.Obj(w.Sel, "Range"), 1, 2});
+  pugi::xml_document parsed;
+  ASSERT_TRUE(parsed.load_string(DocumentXml(DocumentModel(*w.Doc)).c_str()));
+  const pugi::xpath_node_set widths = parsed.select_nodes("//w:gridCol | //w:tcW");
+  ASSERT_EQ(widths.size(), 2u * (63 + 2));
+  for (const auto& n : widths) EXPECT_GT(n.node().attribute("w:w").as_llong(), 0);
+}
+
 TEST_F(WordBackend, ReleaseSavesPrivatelyAndTheSameReportGivesTheSameBytes) {
   const std::string picture = Picture();
   for (int i = 0; i < 2; ++i) {
