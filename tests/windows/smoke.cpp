@@ -144,9 +144,10 @@ class TRecordingDispatch final : public IDispatch {
 
   HRESULT STDMETHODCALLTYPE GetIDsOfNames(REFIID, LPOLESTR* names, UINT count, LCID,
                                           DISPID* ids) override {
-    static const wchar_t* const kNames[] = {L"Value", L"Twice", L"Size", L"Broken", L"Self"};
+    static const wchar_t* const kNames[] = {L"Value", L"Twice",    L"Size", L"Broken",
+                                            L"Self",  L"Deferred", L"Coded"};
     if (count != 1) return E_INVALIDARG;
-    for (DISPID id = 0; id < 5; ++id)
+    for (DISPID id = 0; id < 7; ++id)
       if (std::wstring(names[0]) == kNames[id]) {
         ids[0] = id + 1;
         return S_OK;
@@ -183,12 +184,24 @@ class TRecordingDispatch final : public IDispatch {
         info->bstrSource = SysAllocString(L"Recording");
         info->scode = E_FAIL;
         return DISP_E_EXCEPTION;
-      default:  // Self
+      case 5:  // Self
         AddRef();
         result->vt = VT_DISPATCH;
         result->pdispVal = this;
         return S_OK;
+      case 6:  // Deferred: the description only when the caller asks for it
+        info->pfnDeferredFillIn = &FillInLater;
+        return DISP_E_EXCEPTION;
+      default:  // Coded: a code of the server's own and no description
+        info->scode = static_cast<SCODE>(0x800A13E9);
+        return DISP_E_EXCEPTION;
     }
+  }
+
+  static HRESULT STDMETHODCALLTYPE FillInLater(EXCEPINFO* info) {
+    info->bstrDescription = SysAllocString(L"Opis na zahtjev.");
+    info->scode = E_FAIL;
+    return S_OK;
   }
 
  private:
@@ -232,6 +245,12 @@ void CheckComCalls() {
     Expect(As<std::int32_t>(self->Get("Size"), "Size") == 12, "call through a returned object");
     const std::string error = AutomationErrorOf([&] { obj->Call("Broken"); }, "Broken");
     Expect(error == "Dokument je zatvoren.", "server description not carried: " + error);
+    const std::string deferred = AutomationErrorOf([&] { obj->Call("Deferred"); }, "Deferred");
+    Expect(deferred == "Opis na zahtjev.", "deferred description not filled in: " + deferred);
+    const std::string coded = AutomationErrorOf([&] { obj->Call("Coded"); }, "Coded");
+    Expect(
+        coded.find("'Coded'") != std::string::npos && coded.find("0x800A13E9") != std::string::npos,
+        "server code without description: " + coded);
   }
   const std::vector<std::string> expected = {
       "1 flags=4 named=-3 [bstr:čaša]",
@@ -242,6 +261,8 @@ void CheckComCalls() {
       "5 flags=2 []",
       "3 flags=2 []",
       "4 flags=1 []",
+      "6 flags=1 []",
+      "7 flags=1 []",
   };
   Expect(server.Log() == expected,
          "Invoke log differs; first entry: " + (server.Log().empty() ? "" : server.Log().front()));
