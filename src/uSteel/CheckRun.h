@@ -38,6 +38,12 @@ struct TRunValues {
   double chiY = 1, chiZ = 1, chiLT = 1;
 };
 
+// Forces in N and moments in Nmm as the report prints them, in kN and kNm.
+inline std::string KN(int decimals, double newtons) { return FmtNum(decimals, newtons / 1000); }
+inline std::string KNm(int decimals, double newtonMillimetres) {
+  return FmtNum(decimals, newtonMillimetres / 1e6);
+}
+
 // The working values of a run, computed once before the first line.
 TRunValues PrepareRunValues(const TInput& in, const TSectionProps& props);
 

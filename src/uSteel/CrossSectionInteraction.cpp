@@ -9,11 +9,6 @@
 namespace usteel {
 namespace {
 
-std::string KN(int decimals, double newtons) { return FmtNum(decimals, newtons / 1000); }
-std::string KNm(int decimals, double newtonMillimetres) {
-  return FmtNum(decimals, newtonMillimetres / 1e6);
-}
-
 // Resistances reduced by the shear forces (6.2.8), shared by 4.5 and 4.6.
 // Each resistance multiplies by f_y and divides by gamma_M0 last: an exact
 // product then gives the correctly rounded quotient, so a value on a half of

@@ -8,11 +8,6 @@
 namespace usteel {
 namespace {
 
-std::string KN(int decimals, double newtons) { return FmtNum(decimals, newtons / 1000); }
-std::string KNm(int decimals, double newtonMillimetres) {
-  return FmtNum(decimals, newtonMillimetres / 1e6);
-}
-
 // N_pl,Rd stands for N_c,Rd in compression and N_t,Rd in tension; no force at
 // all counts as compression.
 void WriteAxialForce(TReportWriter& w, TRunValues& v) {
@@ -32,16 +27,23 @@ void WriteAxialForce(TReportWriter& w, TRunValues& v) {
   }
 }
 
-void WriteShearZ(TReportWriter& w, const TInput& in, TRunValues& v) {
-  v.VplzRd = v.P.AvZ * (v.fy / std::sqrt(3.0)) / v.gM0;
-  w.AddSection("4.2 Poprečna sila V_{z,Ed} (6.2.6)"_cp);
-  w.AddFormula("V_{pl,z,Rd} = A_{v,z}\\.(f_{y}/\\v3)/\\g_{M0} = "_cp + FmtNum(0, v.P.AvZ) + "\\.(" +
-               FmtNum(0, v.fy) + "/\\v3)/" + FmtNum(2, v.gM0) + " = " + KN(1, v.VplzRd) + " kN");
-  w.AddCheck("Posmik V_{z,Ed}/V_{pl,z,Rd} (6.17)"_cp,
-             "V_{z,Ed}/V_{pl,z,Rd} = "_cp + KN(2, v.VzEd) + "/" + KN(1, v.VplzRd),
-             v.VzEd / v.VplzRd);
+// V_pl,Rd in one direction with its check (6.17); axis is 'z' or 'y'.
+double WritePlasticShear(TReportWriter& w, const TRunValues& v, char axis, double Av, double VEd) {
+  const std::string ax(1, axis);
+  const double VplRd = Av * (v.fy / std::sqrt(3.0)) / v.gM0;
+  w.AddSection("4." + std::string(axis == 'z' ? "2" : "3") + " Poprečna sila V_{"_cp + ax +
+               ",Ed} (6.2.6)");
+  w.AddFormula("V_{pl," + ax + ",Rd} = A_{v," + ax +
+               "}\\.(f_{y}/\\v3)/\\g_{M0} = " + FmtNum(0, Av) + "\\.(" + FmtNum(0, v.fy) +
+               "/\\v3)/" + FmtNum(2, v.gM0) + " = " + KN(1, VplRd) + " kN");
+  w.AddCheck("Posmik V_{" + ax + ",Ed}/V_{pl," + ax + ",Rd} (6.17)",
+             "V_{" + ax + ",Ed}/V_{pl," + ax + ",Rd} = " + KN(2, VEd) + "/" + KN(1, VplRd),
+             VEd / VplRd);
+  return VplRd;
+}
 
-  // From the geometry alone, whatever the shear force.
+// Shear buckling of the web (6.2.6(6)), from the geometry alone, whatever the shear force.
+void WriteShearBuckling(TReportWriter& w, const TInput& in, const TRunValues& v) {
   const double slenderness = v.P.hw / in.tw;
   const double limit = 72 * v.eps / v.eta;
   const bool needed = slenderness > limit;
@@ -56,16 +58,6 @@ void WriteShearZ(TReportWriter& w, const TInput& in, TRunValues& v) {
   } else {
     w.AddLine("Provjera izbočavanja hrpta od posmika nije potrebna."_cp);
   }
-}
-
-void WriteShearY(TReportWriter& w, TRunValues& v) {
-  v.VplyRd = v.P.AvY * (v.fy / std::sqrt(3.0)) / v.gM0;
-  w.AddSection("4.3 Poprečna sila V_{y,Ed} (6.2.6)"_cp);
-  w.AddFormula("V_{pl,y,Rd} = A_{v,y}\\.(f_{y}/\\v3)/\\g_{M0} = "_cp + FmtNum(0, v.P.AvY) + "\\.(" +
-               FmtNum(0, v.fy) + "/\\v3)/" + FmtNum(2, v.gM0) + " = " + KN(1, v.VplyRd) + " kN");
-  w.AddCheck("Posmik V_{y,Ed}/V_{pl,y,Rd} (6.17)"_cp,
-             "V_{y,Ed}/V_{pl,y,Rd} = "_cp + KN(2, v.VyEd) + "/" + KN(1, v.VplyRd),
-             v.VyEd / v.VplyRd);
 }
 
 void WriteBending(TReportWriter& w, TRunValues& v) {
@@ -91,8 +83,9 @@ void WriteBending(TReportWriter& w, TRunValues& v) {
 void WriteCrossSectionResistance(TReportWriter& w, const TInput& in, TRunValues& v) {
   w.AddChapter("4. Otpornost poprečnog presjeka (HRN EN 1993-1-1, 6.2)"_cp);
   WriteAxialForce(w, v);
-  WriteShearZ(w, in, v);
-  WriteShearY(w, v);
+  v.VplzRd = WritePlasticShear(w, v, 'z', v.P.AvZ, v.VzEd);
+  WriteShearBuckling(w, in, v);  // only in this direction
+  v.VplyRd = WritePlasticShear(w, v, 'y', v.P.AvY, v.VyEd);
   WriteBending(w, v);
 }
 

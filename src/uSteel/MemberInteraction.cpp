@@ -96,6 +96,21 @@ void WriteInteractionFactors(TReportWriter& w, bool plastic, bool susceptible, d
     w.AddFormula("k_{zy} = 0,8\\.k_{yy} = " + FmtNum(3, k.kzy) + "  (tablica B.1)");
 }
 
+// Expression (6.61) for axis 'y' or (6.62) for axis 'z': the axial term against
+// N_b of that axis and both moments with their factors k_{axis y}, k_{axis z}.
+void WriteInteractionCheck(TReportWriter& w, const std::string& expression, char axis, double Nb,
+                           double kMy, double kMz, const TRunValues& v, double MyRd, double MzRd) {
+  const std::string ax(1, axis);
+  w.AddFormula(expression + ": N_{Ed}/(\\c_{" + ax + "}\\.N_{Rk}/\\g_{M1}) + k_{" + ax +
+               "y}\\.M_{y,Ed}/(\\c_{LT}\\.M_{y,Rk}/\\g_{M1}) + k_{" + ax +
+               "z}\\.M_{z,Ed}/(M_{z,Rk}/\\g_{M1})");
+  w.AddFormula("= " + KN(2, v.Nc) + "/" + KN(1, Nb) + " + " + FmtNum(3, kMy) + "\\." +
+               KNm(2, v.MyEd) + "/" + KNm(2, MyRd) + " + " + FmtNum(3, kMz) + "\\." +
+               KNm(2, v.MzEd) + "/" + KNm(2, MzRd));
+  w.AddCheck("Interakcija " + expression, "Iskorištenost "_cp + expression,
+             v.Nc / Nb + kMy * v.MyEd / MyRd + kMz * v.MzEd / MzRd);
+}
+
 }  // namespace
 
 void WriteMemberInteraction(TReportWriter& w, const TInput& in, TRunValues& v) {
@@ -126,27 +141,8 @@ void WriteMemberInteraction(TReportWriter& w, const TInput& in, TRunValues& v) {
 
   const double MyRd = v.chiLT * MyRk / v.gM1;
   const double MzRd = MzRk / v.gM1;
-  const std::string NEd = FmtNum(2, v.Nc / 1000);
-  const std::string MyEd = FmtNum(2, v.MyEd / 1e6);
-  const std::string MzEd = FmtNum(2, v.MzEd / 1e6);
-  const std::string MyRdText = FmtNum(2, MyRd / 1e6);
-  const std::string MzRdText = FmtNum(2, MzRd / 1e6);
-
-  const double U61 = ny + k.kyy * v.MyEd / MyRd + k.kyz * v.MzEd / MzRd;
-  w.AddFormula(
-      "(6.61): N_{Ed}/(\\c_{y}\\.N_{Rk}/\\g_{M1}) + "
-      "k_{yy}\\.M_{y,Ed}/(\\c_{LT}\\.M_{y,Rk}/\\g_{M1}) + k_{yz}\\.M_{z,Ed}/(M_{z,Rk}/\\g_{M1})");
-  w.AddFormula("= " + NEd + "/" + FmtNum(1, Nby / 1000) + " + " + FmtNum(3, k.kyy) + "\\." + MyEd +
-               "/" + MyRdText + " + " + FmtNum(3, k.kyz) + "\\." + MzEd + "/" + MzRdText);
-  w.AddCheck("Interakcija (6.61)", "Iskorištenost (6.61)"_cp, U61);
-
-  const double U62 = nz + k.kzy * v.MyEd / MyRd + k.kzz * v.MzEd / MzRd;
-  w.AddFormula(
-      "(6.62): N_{Ed}/(\\c_{z}\\.N_{Rk}/\\g_{M1}) + "
-      "k_{zy}\\.M_{y,Ed}/(\\c_{LT}\\.M_{y,Rk}/\\g_{M1}) + k_{zz}\\.M_{z,Ed}/(M_{z,Rk}/\\g_{M1})");
-  w.AddFormula("= " + NEd + "/" + FmtNum(1, Nbz / 1000) + " + " + FmtNum(3, k.kzy) + "\\." + MyEd +
-               "/" + MyRdText + " + " + FmtNum(3, k.kzz) + "\\." + MzEd + "/" + MzRdText);
-  w.AddCheck("Interakcija (6.62)", "Iskorištenost (6.62)"_cp, U62);
+  WriteInteractionCheck(w, "(6.61)", 'y', Nby, k.kyy, k.kyz, v, MyRd, MzRd);
+  WriteInteractionCheck(w, "(6.62)", 'z', Nbz, k.kzy, k.kzz, v, MyRd, MzRd);
 }
 
 }  // namespace usteel
