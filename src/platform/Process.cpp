@@ -131,4 +131,12 @@ void RunInstead(const std::filesystem::path& program, char** argv) {
 
 #endif
 
+unsigned long ProcessId() {
+#ifdef _WIN32
+  return GetCurrentProcessId();
+#else
+  return static_cast<unsigned long>(::getpid());
+#endif
+}
+
 }  // namespace platform

@@ -11,6 +11,8 @@ namespace platform {
 // system does not say.
 std::filesystem::path ProgramFile();
 
+// This process's id, for names of files that are this run's alone.
+unsigned long ProcessId();
 // The arguments after the program's name, in UTF-8: on Windows from the wide
 // command line (argv there is in the ANSI code page, which has no room for
 // most names), elsewhere argv as given.

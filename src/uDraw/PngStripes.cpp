@@ -10,7 +10,7 @@
 #include <new>
 
 #include "MappedMemory.h"
-#include "QtCanvas.h"
+#include "PictureFiles.h"
 
 namespace udraw {
 namespace {
@@ -30,12 +30,16 @@ void PutChunk(std::string& png, const char* type, const std::string& data) {
   PutBigEndian(png, static_cast<std::uint32_t>(crc));
 }
 
-// An RGB32 row as PNG's RGB bytes.
-void PackRgb(const QRgb* __restrict row, unsigned char* __restrict out, std::size_t width) {
+std::uint32_t Red(std::uint32_t p) { return (p >> 16) & 0xFF; }
+std::uint32_t Green(std::uint32_t p) { return (p >> 8) & 0xFF; }
+std::uint32_t Blue(std::uint32_t p) { return p & 0xFF; }
+
+// A row of words as PNG's RGB bytes.
+void PackRgb(const std::uint32_t* __restrict row, unsigned char* __restrict out, std::size_t width) {
   for (std::size_t x = 0; x < width; ++x) {
-    out[3 * x] = static_cast<unsigned char>(qRed(row[x]));
-    out[3 * x + 1] = static_cast<unsigned char>(qGreen(row[x]));
-    out[3 * x + 2] = static_cast<unsigned char>(qBlue(row[x]));
+    out[3 * x] = static_cast<unsigned char>(Red(row[x]));
+    out[3 * x + 1] = static_cast<unsigned char>(Green(row[x]));
+    out[3 * x + 2] = static_cast<unsigned char>(Blue(row[x]));
   }
 }
 
@@ -43,15 +47,15 @@ void PackRgb(const QRgb* __restrict row, unsigned char* __restrict out, std::siz
 // the pixels that differ from the row above are worked on (a drawing's rows
 // are mostly white, and its lines mostly vertical or horizontal). False when
 // no pixel differs (out is then all zeros).
-bool UpFilter(const QRgb* __restrict row, const QRgb* __restrict above,
+bool UpFilter(const std::uint32_t* __restrict row, const std::uint32_t* __restrict above,
               unsigned char* __restrict out, std::size_t width) {
   std::memset(out, 0, width * 3);
   bool differs = false;
   for (std::size_t x = 0; x < width; ++x)
     if (row[x] != above[x]) {
-      out[3 * x] = static_cast<unsigned char>(qRed(row[x]) - qRed(above[x]));
-      out[3 * x + 1] = static_cast<unsigned char>(qGreen(row[x]) - qGreen(above[x]));
-      out[3 * x + 2] = static_cast<unsigned char>(qBlue(row[x]) - qBlue(above[x]));
+      out[3 * x] = static_cast<unsigned char>(Red(row[x]) - Red(above[x]));
+      out[3 * x + 1] = static_cast<unsigned char>(Green(row[x]) - Green(above[x]));
+      out[3 * x + 2] = static_cast<unsigned char>(Blue(row[x]) - Blue(above[x]));
       differs = true;
     }
   return differs;
@@ -218,17 +222,16 @@ TStripeDeflater::TStripeDeflater(int width)
 
 TStripeDeflater::~TStripeDeflater() { deflateEnd(&state_->z); }
 
-void TStripeDeflater::Add(const QImage& rows) {
-  for (int y = 0; y < rows.height(); ++y) {
-    const auto* row = reinterpret_cast<const QRgb*>(rows.constScanLine(y));
+void TStripeDeflater::Add(const std::uint32_t* rows, int count) {
+  for (int y = 0; y < count; ++y) {
+    const std::uint32_t* row = rows + static_cast<std::size_t>(y) * width_;
     auto* filtered = reinterpret_cast<unsigned char*>(line_.data());
     if (rowsIn_ == 0) {
       filtered[0] = 0;
       PackRgb(row, filtered + 1, width_);
     } else {
       // The row above is this band's, or for its first row the last band's.
-      const auto* above =
-          y > 0 ? reinterpret_cast<const QRgb*>(rows.constScanLine(y - 1)) : raw_.data();
+      const std::uint32_t* above = y > 0 ? row - width_ : raw_.data();
       filtered[0] = 2;
       if (!UpFilter(row, above, filtered + 1, width_)) {
         ++rowsIn_;
@@ -245,8 +248,9 @@ void TStripeDeflater::Add(const QImage& rows) {
     Deflate(filtered, line_.size(), Z_NO_FLUSH);
     zlibFed_ = true;
   }
-  if (rows.height() > 0)
-    std::memcpy(raw_.data(), rows.constScanLine(rows.height() - 1), width_ * sizeof(QRgb));
+  if (count > 0)
+    std::memcpy(raw_.data(), rows + static_cast<std::size_t>(count - 1) * width_,
+                width_ * sizeof(std::uint32_t));
 }
 
 TPngStripe TStripeDeflater::Finish(bool last) {
@@ -290,7 +294,7 @@ void TStripeDeflater::Deflate(const unsigned char* bytes, std::size_t count, int
   if (!done) ZlibFailure(code);
 }
 
-QByteArray AssemblePng(int width, int height, int dotsPerMetre,
+std::string AssemblePng(int width, int height, int dotsPerMetre,
                        const std::vector<TPngStripe>& stripes) {
   std::string png = "\x89PNG\r\n\x1a\n";
   std::string header;
@@ -313,7 +317,7 @@ QByteArray AssemblePng(int width, int height, int dotsPerMetre,
   PutBigEndian(data, static_cast<std::uint32_t>(adler));
   PutChunk(png, "IDAT", data);
   PutChunk(png, "IEND", {});
-  return QByteArray(png.data(), static_cast<qsizetype>(png.size()));
+  return png;
 }
 
 }  // namespace udraw

@@ -2,8 +2,6 @@
 // A PNG made of horizontal stripes of a picture, each filtered and deflated
 // on its own (so on a thread of its own) and joined into one zlib stream, as
 // parallel compressors do. zlib does the compressing and the checksums.
-#include <QByteArray>
-#include <QImage>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -19,9 +17,8 @@ struct TPngStripe {
   std::size_t Length = 0;
 };
 
-// Rows of an RGB32 image (the raster engine's own format, painted and filled
-// without conversions) as PNG's RGB scanlines, given in order a band at a
-// time: the "up" filter, the stripe's first row unfiltered, deflated at zlib's
+// Rows of 0x00RRGGBB words (the format the picture is painted in) as PNG's
+// RGB scanlines, given in order a band at a time: the "up" filter, the stripe's first row unfiltered, deflated at zlib's
 // fastest level, rows equal to the one above as fixed deflate codes of their
 // own. Throws EPictureError when zlib fails.
 class TStripeDeflater {
@@ -31,8 +28,8 @@ class TStripeDeflater {
   TStripeDeflater(const TStripeDeflater&) = delete;
   TStripeDeflater& operator=(const TStripeDeflater&) = delete;
 
-  // The next rows; rows.width() is the width given.
-  void Add(const QImage& rows);
+  // The next count rows, each of the width given, one after the other.
+  void Add(const std::uint32_t* rows, int count);
   // The stripe so far; the last one closes the stream.
   TPngStripe Finish(bool last);
 
@@ -50,14 +47,14 @@ class TStripeDeflater {
   bool zlibFed_ = false;
   // The filtered row, and the last row of the band before as drawn.
   std::string line_;
-  std::vector<QRgb> raw_;
+  std::vector<std::uint32_t> raw_;
   std::string out_;
   TPngStripe stripe_;
 };
 
 // The PNG file of a width x height RGB picture from its stripes in order,
 // marked with the resolution in dots per metre.
-QByteArray AssemblePng(int width, int height, int dotsPerMetre,
+std::string AssemblePng(int width, int height, int dotsPerMetre,
                        const std::vector<TPngStripe>& stripes);
 
 }  // namespace udraw

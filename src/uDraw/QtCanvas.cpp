@@ -5,11 +5,8 @@
 #include <QPolygon>
 #include <QSaveFile>
 #include <QString>
-#include <QTemporaryFile>
 #include <cerrno>
 #include <cstring>
-#include <filesystem>
-#include <system_error>
 #include <vector>
 
 #include "Cp1250.h"
@@ -117,27 +114,6 @@ void SavePictureBytes(const QByteArray& bmp, const std::string& path) {
                                  : std::strerror(cause);
     throw EPictureError("Nije moguće spremiti sliku presjeka u datoteku \"" + path + "\": " + text);
   }
-}
-
-void SaveTemporaryPicture(const QByteArray& bytes, const std::string& path) {
-  const QString target = QString::fromStdString(path);
-  QTemporaryFile file(target + QStringLiteral(".XXXXXX"));
-  errno = 0;
-  bool written = file.open() && file.write(bytes) == bytes.size() && file.flush();
-  std::error_code renamed;
-  if (written) {
-    file.close();
-    std::filesystem::rename(std::filesystem::path(file.fileName().toStdU16String()),
-                            std::filesystem::path(target.toStdU16String()), renamed);
-    written = !renamed;
-  }
-  if (!written) {
-    const std::string text = renamed      ? renamed.message()
-                             : errno != 0 ? std::strerror(errno)
-                                          : file.errorString().toStdString();
-    throw EPictureError("Nije moguće spremiti sliku presjeka u datoteku \"" + path + "\": " + text);
-  }
-  file.setAutoRemove(false);
 }
 
 QImage PictureImage(int width, int height) {

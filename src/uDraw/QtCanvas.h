@@ -1,15 +1,15 @@
 #pragma once
-// The canvas seam over QPainter, and the picture file of the Word export.
+// The canvas seam over QPainter, and the screen-sized picture file.
 // Separate target (uDrawQt) so that the drawing itself stays free of Qt.
 #include <QFont>
 #include <QImage>
 #include <QPainter>
 #include <QPen>
 #include <optional>
-#include <stdexcept>
 #include <string>
 
 #include "Canvas.h"
+#include "PictureFiles.h"
 #include "Records.h"
 
 namespace udraw {
@@ -46,12 +46,6 @@ class TQtCanvas : public TCanvas {
   QPoint pos_;
 };
 
-// The picture file could not be made; the text (UTF-8) names the file.
-class EPictureError : public std::runtime_error {
- public:
-  using std::runtime_error::runtime_error;
-};
-
 // Draws the section of in on a 620 x 520 bitmap and writes it to path (UTF-8)
 // as a 24-bit Windows BMP, replacing any file there. Throws EPictureError when
 // the bitmap cannot be made or the file cannot be written.
@@ -65,9 +59,5 @@ void SaveBmpAtomically(const QImage& image, const std::string& path);
 void SaveImageAtomically(const QImage& image, const std::string& path, const char* format);
 // A picture file's bytes at path (UTF-8), atomically, as SaveBmpAtomically.
 void SavePictureBytes(const QByteArray& bytes, const std::string& path);
-// A picture that this program reads back at once (the Word export's): put in
-// place whole by a rename, like SavePictureBytes, but not forced to the disk,
-// which can take longer than drawing it; nothing of it is left on a failure.
-void SaveTemporaryPicture(const QByteArray& bytes, const std::string& path);
 
 }  // namespace udraw

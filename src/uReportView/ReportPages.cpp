@@ -42,11 +42,6 @@ QString FromCp1250(const std::string& text) {
   return QString::fromStdU16String(platform::Cp1250ToUtf16(text));
 }
 
-// A user's text on one line: control characters become spaces.
-std::u16string UserText(const std::string& cp1250) {
-  return platform::Cp1250ToUtf16(usteel::OneLineText(cp1250));
-}
-
 QTextBlock FindMarkedBlock(const QTextDocument& doc, int property) {
   for (QTextBlock b = doc.begin(); b.isValid(); b = b.next())
     if (b.blockFormat().boolProperty(property)) return b;
@@ -141,29 +136,6 @@ void PaintFurniture(QPainter& p, const TReportPageInfo& info, int page, int page
 }
 
 }  // namespace
-
-TReportPageInfo PageInfoOf(const usteel::TInput& in) {
-  return {in.Project, in.Element, platform::LocalDateText(), in.Report};
-}
-
-std::string ProgramVersionText() { return std::string("Norvik EC3 ") + NORVIK_VERSION; }
-
-TPageFurnitureTexts PageFurnitureTextsOf(const TReportPageInfo& info) {
-  const std::u16string dot = u" \u00B7 ";
-  TPageFurnitureTexts t;
-  if (!info.report.Company.empty()) t.headerLeft = UserText(info.report.Company) + dot;
-  t.headerLeft += u"Projekt: " + UserText(info.project);
-  t.headerRight = u"Element: " + UserText(info.element);
-  if (!info.report.Revision.empty())
-    t.headerRight += dot + (u"Revizija: " + UserText(info.report.Revision));
-  t.footerLeft =
-      platform::Cp1250ToUtf16(ProgramVersionText()) + dot + platform::Cp1250ToUtf16(info.date);
-  return t;
-}
-
-std::u16string PageNumberText(std::u16string_view page, std::u16string_view pages) {
-  return u"Stranica " + std::u16string(page) + u" od " + std::u16string(pages);
-}
 
 TReportPages::TReportPages(const std::vector<std::string>& lines, const usteel::TInput& in) {
   TReportViewOptions options;

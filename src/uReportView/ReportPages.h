@@ -11,32 +11,10 @@
 #include <string_view>
 #include <vector>
 
+#include "PageTexts.h"
 #include "Records.h"
 
 namespace ureportview {
-
-struct TReportPageInfo {
-  std::string project;         // Windows-1250
-  std::string element;         // Windows-1250
-  std::string date;            // Windows-1250, as printed in the footer
-  usteel::TReportData report;  // company and revision go into the header
-};
-
-// Project, element and report data of in, today's date.
-TReportPageInfo PageInfoOf(const usteel::TInput& in);
-
-// The program and its version as the footer names them, e.g. "Norvik EC3 0.1".
-std::string ProgramVersionText();
-
-// The texts around every page, the same in the PDF and the Word document:
-// header "[company · ]Projekt: …" at the left, "Element: …[ · Revizija: …]"
-// at the right; footer program, version and date at the left.
-struct TPageFurnitureTexts {
-  std::u16string headerLeft, headerRight, footerLeft;
-};
-TPageFurnitureTexts PageFurnitureTextsOf(const TReportPageInfo& info);
-// "Stranica page od pages", the footer's right text.
-std::u16string PageNumberText(std::u16string_view page, std::u16string_view pages);
 
 // The report laid out for A4: lines (Windows-1250 mark-up), the section of in
 // at the picture marker.

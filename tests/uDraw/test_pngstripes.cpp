@@ -5,6 +5,7 @@
 
 #include <QImage>
 #include <algorithm>
+#include <cstdint>
 #include <vector>
 
 #include "PngStripes.h"
@@ -48,11 +49,15 @@ QImage RoundTrip(const QImage& picture, int stripes, int bandRows) {
     const int top = s * rows;
     const int count = std::min(rows, picture.height() - top);
     udraw::TStripeDeflater deflater(picture.width());
-    for (int done = 0; done < count; done += bandRows)
-      deflater.Add(picture.copy(0, top + done, picture.width(), std::min(bandRows, count - done)));
+    for (int done = 0; done < count; done += bandRows) {
+      const QImage band =
+          picture.copy(0, top + done, picture.width(), std::min(bandRows, count - done));
+      deflater.Add(reinterpret_cast<const std::uint32_t*>(band.constBits()), band.height());
+    }
     parts.push_back(deflater.Finish(s == stripes - 1));
   }
-  const QByteArray png = udraw::AssemblePng(picture.width(), picture.height(), 11811, parts);
+  const QByteArray png = QByteArray::fromStdString(
+      udraw::AssemblePng(picture.width(), picture.height(), 11811, parts));
   QImage decoded;
   EXPECT_TRUE(decoded.loadFromData(png, "PNG"));
   return decoded.convertToFormat(QImage::Format_RGB32);

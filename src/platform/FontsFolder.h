@@ -1,0 +1,11 @@
+#pragma once
+// Where the system keeps its fonts, for a program that reads font files itself.
+#include <filesystem>
+
+namespace platform {
+
+// The Windows fonts folder (arial.ttf and arialbd.ttf live there); empty
+// elsewhere, where the fonts' places are the distribution's.
+std::filesystem::path SystemFontsFolder();
+
+}  // namespace platform
