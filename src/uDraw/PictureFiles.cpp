@@ -57,7 +57,8 @@ std::string BmpBytes(const std::uint32_t* pixels, int width, int height, int dot
   PutLittleEndian(bmp, 0, 4);
   std::string row(rowBytes, '\0');
   for (int y = height - 1; y >= 0; --y) {
-    const std::uint32_t* in = pixels + static_cast<std::size_t>(y) * static_cast<std::size_t>(width);
+    const std::uint32_t* in =
+        pixels + static_cast<std::size_t>(y) * static_cast<std::size_t>(width);
     for (int x = 0; x < width; ++x) {
       row[3 * static_cast<std::size_t>(x)] = static_cast<char>(in[x] & 0xFF);
       row[3 * static_cast<std::size_t>(x) + 1] = static_cast<char>((in[x] >> 8) & 0xFF);

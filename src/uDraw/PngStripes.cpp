@@ -35,7 +35,8 @@ std::uint32_t Green(std::uint32_t p) { return (p >> 8) & 0xFF; }
 std::uint32_t Blue(std::uint32_t p) { return p & 0xFF; }
 
 // A row of words as PNG's RGB bytes.
-void PackRgb(const std::uint32_t* __restrict row, unsigned char* __restrict out, std::size_t width) {
+void PackRgb(const std::uint32_t* __restrict row, unsigned char* __restrict out,
+             std::size_t width) {
   for (std::size_t x = 0; x < width; ++x) {
     out[3 * x] = static_cast<unsigned char>(Red(row[x]));
     out[3 * x + 1] = static_cast<unsigned char>(Green(row[x]));
@@ -295,7 +296,7 @@ void TStripeDeflater::Deflate(const unsigned char* bytes, std::size_t count, int
 }
 
 std::string AssemblePng(int width, int height, int dotsPerMetre,
-                       const std::vector<TPngStripe>& stripes) {
+                        const std::vector<TPngStripe>& stripes) {
   std::string png = "\x89PNG\r\n\x1a\n";
   std::string header;
   PutBigEndian(header, static_cast<std::uint32_t>(width));

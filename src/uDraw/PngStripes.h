@@ -18,9 +18,9 @@ struct TPngStripe {
 };
 
 // Rows of 0x00RRGGBB words (the format the picture is painted in) as PNG's
-// RGB scanlines, given in order a band at a time: the "up" filter, the stripe's first row unfiltered, deflated at zlib's
-// fastest level, rows equal to the one above as fixed deflate codes of their
-// own. Throws EPictureError when zlib fails.
+// RGB scanlines, given in order a band at a time: the "up" filter, the stripe's first row
+// unfiltered, deflated at zlib's fastest level, rows equal to the one above as fixed deflate codes
+// of their own. Throws EPictureError when zlib fails.
 class TStripeDeflater {
  public:
   explicit TStripeDeflater(int width);
@@ -55,6 +55,6 @@ class TStripeDeflater {
 // The PNG file of a width x height RGB picture from its stripes in order,
 // marked with the resolution in dots per metre.
 std::string AssemblePng(int width, int height, int dotsPerMetre,
-                       const std::vector<TPngStripe>& stripes);
+                        const std::vector<TPngStripe>& stripes);
 
 }  // namespace udraw

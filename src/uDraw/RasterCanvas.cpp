@@ -73,7 +73,8 @@ void PaintSpans(int y, int count, const FT_Span* spans, void* user) {
   const auto& t = *static_cast<const TSpanTarget*>(user);
   const int row = y - t.Top;
   if (row < 0 || row >= t.Rows) return;
-  std::uint32_t* line = t.Pixels + static_cast<std::size_t>(row) * static_cast<std::size_t>(t.Width);
+  std::uint32_t* line =
+      t.Pixels + static_cast<std::size_t>(row) * static_cast<std::size_t>(t.Width);
   for (int i = 0; i < count; ++i) {
     const int from = std::max(0, static_cast<int>(spans[i].x));
     const int to = std::min(t.Width, spans[i].x + static_cast<int>(spans[i].len));
@@ -313,11 +314,13 @@ TLayout Layout(FT_Face face, int pixels, const std::string& cp1250) {
 }
 
 int Ascent(FT_Face face, int pixels) {
-  return static_cast<int>(std::lround(static_cast<double>(face->ascender) * pixels / face->units_per_EM));
+  return static_cast<int>(
+      std::lround(static_cast<double>(face->ascender) * pixels / face->units_per_EM));
 }
 
 int Descent(FT_Face face, int pixels) {
-  return static_cast<int>(std::lround(-static_cast<double>(face->descender) * pixels / face->units_per_EM));
+  return static_cast<int>(
+      std::lround(-static_cast<double>(face->descender) * pixels / face->units_per_EM));
 }
 
 }  // namespace

@@ -83,9 +83,9 @@ void WriteReportDocx(const std::vector<std::string>& report, const usteel::TInpu
                      const std::string& path) {
   const TBuiltinWord word;
   // A name of this process in the user's own folder: runs side by side do not meet.
-  const TTempFile picture(platform::PathFromUtf8(platform::UserTempFolder()) /
-                          ("norvik-check-" + std::to_string(platform::ProcessId()) +
-                           WordPictureExtension()));
+  const TTempFile picture(
+      platform::PathFromUtf8(platform::UserTempFolder()) /
+      ("norvik-check-" + std::to_string(platform::ProcessId()) + WordPictureExtension()));
   SaveWordPicture(platform::PathText(picture.Path()), in);
   const builtinword::TFurnitureScope furniture(WordFurnitureOf(in));
   TCaughtDocument caught;

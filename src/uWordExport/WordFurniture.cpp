@@ -58,7 +58,8 @@ udraw::TPngStripe PaintStripe(const udraw::TRasterCanvas& drawing, int width, in
   udraw::TStripeDeflater deflater(width);
   for (int done = 0; done < count; done += bandRows) {
     const int rows = std::min(bandRows, count - done);
-    std::fill(band, band + static_cast<std::size_t>(width) * static_cast<std::size_t>(rows), kWhite);
+    std::fill(band, band + static_cast<std::size_t>(width) * static_cast<std::size_t>(rows),
+              kWhite);
     painter.Paint(drawing.Recording(), band, width, top + done, rows);
     deflater.Add(band, rows);
   }

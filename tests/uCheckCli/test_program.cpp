@@ -149,8 +149,9 @@ TEST_F(Program, DocumentThatCannotBeWrittenGivesTwo) {
   EXPECT_NE(clitest::ReadText(err).find("r.txt"), std::string::npos) << clitest::ReadText(err);
 }
 
-// The text modes run without Qt: the program links none of it, and the
-// loader's list of what one run of each mode loads names no Qt library.
+// The text modes and the Word document run without Qt: the program links
+// none of it, and the loader's list of what one run of each mode loads names
+// no Qt library.
 TEST_F(Program, TextModesLoadNoQt) {
   if (!Have("command -v ldd")) GTEST_SKIP() << "ldd is not installed";
   const auto linked = Shell("ldd " + Quote(NORVIK_CHECK));
@@ -161,7 +162,8 @@ TEST_F(Program, TextModesLoadNoQt) {
   const std::string text = Quote(Dir() + "/r.txt");
   for (const std::string& args :
        {calc, "--lines " + calc, "--text " + text + " " + calc, "--json " + calc,
-        "--lightest IPE " + calc, "--members " + Quote(Example("members.csv")) + " --json"}) {
+        "--lightest IPE " + calc, "--members " + Quote(Example("members.csv")) + " --json",
+        "--docx " + Quote(Dir() + "/r.docx") + " " + calc}) {
     const auto run =
         Shell("env LD_DEBUG=files " + Quote(NORVIK_CHECK) + " " + args + " 2>&1 >/dev/null");
     EXPECT_NE(run.Out.find("libc.so"), std::string::npos) << args << "\n" << run.Out;
@@ -170,12 +172,16 @@ TEST_F(Program, TextModesLoadNoQt) {
 }
 
 // The documents program is found beside the checker, and a missing one is
-// named, not a crash.
+// named, not a crash; the Word document does not need it.
 TEST_F(Program, DocumentsWithoutTheDocumentsProgramGiveTwo) {
   const std::filesystem::path lone = Dir() + "/bin/norvik-check";
   std::filesystem::create_directories(lone.parent_path());
   std::filesystem::copy_file(NORVIK_CHECK, lone);
   const std::string err = Dir() + "/err.txt";
+  const auto docx = Shell(Quote(lone.string()) + " --docx " + Quote(Dir() + "/r.docx") + " " +
+                          Quote(Example("stup-heb.norvik")) + " 2>" + Quote(err));
+  EXPECT_EQ(docx.Status, 0) << clitest::ReadText(err);
+  EXPECT_TRUE(clitest::ReadText(Dir() + "/r.docx").starts_with("PK"));
   const auto run = Shell(Quote(lone.string()) + " --pdf " + Quote(Dir() + "/r.pdf") + " " +
                          Quote(Example("stup-heb.norvik")) + " 2>" + Quote(err));
   EXPECT_EQ(run.Status, 2);
