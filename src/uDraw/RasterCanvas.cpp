@@ -284,7 +284,7 @@ void TRasterCanvas::LineTo(int x, int y) {
 
 namespace {
 
-// Advances and kerning in font units, as Qt lays a line out: unhinted.
+// A line laid out as Qt lays it out: unhinted advances and kerning.
 struct TLayout {
   std::vector<FT_UInt> Glyphs;
   std::vector<FT_Pos> Pen;  // 26.6 pixels from the start, before each glyph
@@ -305,9 +305,10 @@ TLayout Layout(FT_Face face, int pixels, const std::string& cp1250) {
     }
     l.Glyphs.push_back(glyph);
     l.Pen.push_back(l.Width);
+    // FreeType's linear advance (16.16) cut to 26.6, as Qt takes it.
     FT_Fixed advance = 0;
     if (FT_Get_Advance(face, glyph, FT_LOAD_NO_SCALE, &advance) == 0)
-      l.Width += FT_MulFix(advance, scale);
+      l.Width += FT_MulDiv(advance, scale, 64) >> 10;
     previous = glyph;
   }
   return l;

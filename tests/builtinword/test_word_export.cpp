@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <QPainter>
 #include <numeric>
 #include <pugixml.hpp>
 
@@ -11,6 +12,7 @@
 #include "Cp1250.h"
 #include "DocxReaders.h"
 #include "DocxTestKit.h"
+#include "DrawSection.h"
 #include "Fixtures.h"
 #include "QtCanvas.h"
 #include "QtTestEnvironment.h"
@@ -298,6 +300,59 @@ TEST_F(DefaultReportDocx, PictureIsTheScreenDrawingScaled) {
   EXPECT_LT(far, inked / 8) << far << " of " << inked;
   // The measure sees a drawing moved by two pixels as a different one.
   EXPECT_GT(farPixels(screen, 2, inked), inked / 4);
+}
+
+// The picture drawn without Qt is the one Qt draws at that scale with smooth
+// edges: the same shapes and letters in the same places, only the edges'
+// smoothing and the letters' hinting differ a little. A lost shape, a wrong
+// scale or text moved by a few pixels does not pass.
+TEST_F(DefaultReportDocx, PictureMatchesQtsDrawingOfIt) {
+  const usteel::TInput in = fixtures::DefaultInput();
+  const std::string path = Root() + "/print.png";
+  ureportview::SaveWordPicture(path, in);
+  const QImage drawn = QImage(QString::fromStdString(path)).convertToFormat(QImage::Format_RGB32);
+  ASSERT_EQ(drawn.size(), QSize(1938, 1625));
+  EXPECT_EQ(drawn.dotsPerMeterX(), 11811);
+  QImage qt(drawn.size(), QImage::Format_RGB32);
+  qt.fill(Qt::white);
+  {
+    QPainter painter(&qt);
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    painter.setRenderHint(QPainter::TextAntialiasing, true);
+    painter.scale(300 / 96.0, 300 / 96.0);
+    udraw::TQtCanvas canvas(painter);
+    udraw::DrawSection(canvas, udraw::kPictureWidth, udraw::kPictureHeight, in);
+  }
+  // Mean difference of a channel, and the pixels far apart (more than half
+  // the scale in the sum of the channels) against those with ink.
+  const auto compare = [&](int shift, double& mean, int& far, int& inked) {
+    double sum = 0;
+    far = inked = 0;
+    for (int y = 0; y < qt.height(); ++y)
+      for (int x = 0; x + shift < qt.width(); ++x) {
+        const QRgb a = qt.pixel(x, y), b = drawn.pixel(x + shift, y);
+        const int d = std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) +
+                      std::abs(qBlue(a) - qBlue(b));
+        sum += d / 3.0;
+        far += d > 3 * 128;
+        inked += a != qRgb(255, 255, 255);
+      }
+    mean = sum / (qt.width() * qt.height());
+  };
+  double mean = 0;
+  int far = 0, inked = 0;
+  compare(0, mean, far, inked);
+  EXPECT_GT(inked, 100000);
+  EXPECT_LT(mean, 0.5);
+  EXPECT_LT(far, inked / 100) << far << " of " << inked;
+  compare(4, mean, far, inked);
+  EXPECT_GT(far, inked / 10) << "the measure sees a drawing moved by four pixels";
+  // The section's fill at the web's centre; the title's ink at the top.
+  EXPECT_EQ(drawn.pixel(969, 833), qRgb(200, 214, 232));
+  int title = 0;
+  for (int y = 15; y < 70; ++y)
+    for (int x = 700; x < 1240; ++x) title += qGray(drawn.pixel(x, y)) < 64;
+  EXPECT_GT(title, 2000);
 }
 
 // The report data in the title block of the body and in the header.

@@ -17,8 +17,10 @@
 
 #include "Cp1250.h"
 #include "Fixtures.h"
+#include "FontFiles.h"
 #include "QtCanvas.h"
 #include "QtTestEnvironment.h"
+#include "RasterCanvas.h"
 
 using namespace udraw;
 
@@ -226,3 +228,27 @@ TEST(QtCanvas, TextHangsFromItsTopLeftCornerInTheFontColour) {
 }
 
 }  // namespace
+
+// The FreeType canvas measures the drawing's texts as Qt does with the same
+// font (Liberation Sans, what "Arial" is here), so the picture drawn without
+// Qt is laid out as the window's.
+TEST(QtCanvas, FreeTypeCanvasMeasuresTextsAsQt) {
+  const TFontFiles fonts = FindFontFiles(FontFolders());
+  if (fonts.Regular.filename() != "LiberationSans-Regular.ttf")
+    GTEST_SKIP() << "Qt's font here is not " << fonts.Regular;
+  QImage probe(10, 10, QImage::Format_RGB888);
+  TQtCanvas qt(probe);
+  TRasterCanvas raster(fonts, 300 / 96.0);
+  for (const auto& [pt, bold] : {std::pair{9, false}, {9, true}, {11, true}, {8, false}}) {
+    qt.SetFont("Arial", pt, {0, 0, 0}, bold);
+    raster.SetFont("Arial", pt, {0, 0, 0}, bold);
+    for (const std::string& text : std::vector<std::string>{
+             "b = 300 mm"_cp, "h = 240", "tf = 17,5", "y", "HEB 240  –  S275"_cp,
+             "NEd = 1400,0 kN   My,Ed = 40,0 kNm   Mz,Ed = -5,0 kNm   Vy,Ed = 2,0 kN"_cp,
+             "čćđšž – ČĆĐŠŽ"_cp}) {
+      EXPECT_EQ(raster.TextWidth(text), qt.TextWidth(text))
+          << pt << (bold ? " bold: " : ": ") << text;
+      EXPECT_EQ(raster.TextHeight(text), qt.TextHeight(text)) << pt;
+    }
+  }
+}

@@ -168,8 +168,8 @@ TEST_F(RasterCanvasTest, TextInItsBoxInTheFontColour) {
   EXPECT_LE(right, 30 + w);
 }
 
-// TextWidth is FreeType's own sum of unhinted advances and kerning at the
-// font's pixel size (9 pt = 12 px, 11 pt bold = 15 px), rounded once.
+// TextWidth is FreeType's own sum of linear advances (in 26.6) and kerning
+// at the font's pixel size (9 pt = 12 px, 11 pt bold = 15 px), rounded once.
 TEST_F(RasterCanvasTest, TextWidthIsFreeTypesAdvanceSum) {
   FT_Library library = nullptr;
   ASSERT_EQ(FT_Init_FreeType(&library), 0);
@@ -188,7 +188,7 @@ TEST_F(RasterCanvasTest, TextWidthIsFreeTypesAdvanceSum) {
         FT_Vector kern{};
         if (previous != 0) FT_Get_Kerning(face, previous, glyph, FT_KERNING_UNFITTED, &kern);
         FT_Load_Glyph(face, glyph, FT_LOAD_NO_HINTING);
-        sum += kern.x + face->glyph->advance.x;
+        sum += kern.x + (face->glyph->linearHoriAdvance >> 10);
         previous = glyph;
       }
       EXPECT_NEAR(canvas.TextWidth(text), static_cast<double>(sum) / 64, 0.55)
