@@ -75,6 +75,9 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 # dpkg-shlibdeps (dpkg-dev) reads the programs' libraries and names the Qt,
 # libzip and C++ runtime packages they come from.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# The Word picture's font, read without fontconfig: Liberation Sans (Arial's
+# metrics, what fontconfig gives for Arial), else DejaVu Sans.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2 | fonts-liberation | fonts-dejavu-core")
 # Qt's Croatian texts for the standard dialogs (open, save, print).
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS qt6-translations-l10n)
 # A RelWithDebInfo build carries debug info; the package does not need it.

@@ -10,7 +10,7 @@ packages=(
   qt6-base-dev qt6-translations-l10n libgl-dev xvfb xauth openbox x11-utils xdotool
   libzip-dev libpugixml-dev nlohmann-json3-dev
   python3 python3-docx libreoffice-writer-nogui poppler-utils
-  fonts-dejavu-core fonts-liberation
+  libfreetype-dev zlib1g-dev fonts-dejavu-core fonts-liberation fonts-liberation2
   g++-mingw-w64-x86-64 wine wine64
   dpkg-dev desktop-file-utils libxml2-utils shared-mime-info
 )

@@ -2,7 +2,8 @@
 # Builds the .deb from the build tree with CPack and checks what it installs
 # and that dpkg-shlibdeps filled in the runtime libraries.
 # With the checker, the unpacked package's norvik-check writes a Word document
-# of EXAMPLE through the documents program where the package puts it.
+# of EXAMPLE itself, and with a PDF beside it through the documents program
+# where the package puts it.
 # Usage: check-deb.sh CPACK BUILD_DIR WORK_DIR WITH_CHECKER(0|1) [EXAMPLE]
 set -euo pipefail
 cpack=$1
@@ -56,17 +57,24 @@ if [ "$with_checker" = 1 ] && command -v man >/dev/null; then
   man -l "$work/root/usr/share/man/man1/norvik-check.1.gz" 2>/dev/null | grep -q "SOURCE_DATE_EPOCH" \
     || { echo "the man page of norvik-check does not read" >&2; status=1; }
 fi
+grep -q "fonts-liberation2 | fonts-liberation | fonts-dejavu-core" <<<"$(field Depends)" \
+  || { echo "Depends lacks the picture's fonts: $(field Depends)" >&2; status=1; }
 grep -q "qt6-translations-l10n" <<<"$(field Recommends)" \
   || { echo "Recommends lacks qt6-translations-l10n: $(field Recommends)" >&2; status=1; }
 if [ "$with_checker" = 1 ] && [ -n "$example" ]; then
   rm -rf "$work/root" && mkdir -p "$work/root" && dpkg-deb -x "$deb" "$work/root"
-  if ! env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM XDG_RUNTIME_DIR="$work" \
-      "$work/root/usr/bin/norvik-check" --docx "$work/r.docx" "$example" >"$work/run.log" 2>&1 \
-      || [ ! -s "$work/r.docx" ]; then
-    echo "the packaged norvik-check wrote no Word document:" >&2
-    cat "$work/run.log" >&2
-    status=1
-  fi
+  for outputs in "--docx $work/r.docx" "--docx $work/b.docx --pdf $work/b.pdf"; do
+    # shellcheck disable=SC2086 # the options and their paths are words
+    if ! env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM XDG_RUNTIME_DIR="$work" \
+        "$work/root/usr/bin/norvik-check" $outputs "$example" >"$work/run.log" 2>&1; then
+      echo "the packaged norvik-check failed with $outputs:" >&2
+      cat "$work/run.log" >&2
+      status=1
+    fi
+  done
+  for made in r.docx b.docx b.pdf; do
+    [ -s "$work/$made" ] || { echo "the packaged norvik-check wrote no $made" >&2; status=1; }
+  done
 fi
 
 [ $status -eq 0 ] && echo "$(basename "$deb") OK"
