@@ -16,7 +16,6 @@
 #include "MainDialogs.h"
 #include "MainWindow.h"
 #include "PrivateTemp.h"
-#include "QtCanvas.h"
 #include "Utf8Path.h"
 #include "WordFurniture.h"
 #include "builtinword.h"
