@@ -7,6 +7,7 @@
 #include FT_ADVANCES_H
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <limits>
 #include <new>
@@ -163,6 +164,8 @@ struct TPaths {
   std::vector<short> Contours;
 
   void Add(const std::vector<FT_Vector>& path) {
+    // An outline counts its points in a short; a path past that is not drawn.
+    if (Points.size() + path.size() > static_cast<std::size_t>(SHRT_MAX)) return;
     const std::size_t start = Points.size();
     for (const FT_Vector& p : path)
       if (Points.size() == start || Points.back().x != p.x || Points.back().y != p.y)
@@ -216,7 +219,9 @@ void Stroke(TRasterCanvas::TState& s, TRasterCanvas::TRecording& r, TPaths& path
   FT_Outline source = paths.Outline();
   if (FT_Stroker_ParseOutline(s.Stroker, &source, open) != 0) return;
   FT_UInt points = 0, contours = 0;
-  if (FT_Stroker_GetCounts(s.Stroker, &points, &contours) != 0) return;
+  if (FT_Stroker_GetCounts(s.Stroker, &points, &contours) != 0 || points > SHRT_MAX ||
+      contours > SHRT_MAX)
+    return;
   std::vector<FT_Vector> p(points);
   std::vector<char> t(points);
   std::vector<short> c(contours);

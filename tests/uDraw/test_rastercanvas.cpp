@@ -18,6 +18,8 @@
 #include <tuple>
 #include <vector>
 
+#include "DrawSection.h"
+#include "Fixtures.h"
 #include "FontFiles.h"
 #include "PictureFiles.h"
 #include "RasterCanvas.h"
@@ -199,6 +201,33 @@ TEST_F(RasterCanvasTest, TextWidthIsFreeTypesAdvanceSum) {
     FT_Done_Face(face);
   }
   FT_Done_FreeType(library);
+}
+
+// The section drawing itself, also of sections no check would accept (a web
+// wider than the flanges, a fillet far larger than the section, slivers):
+// painted in bands without fault, with the fill where the default section
+// has it.
+TEST(RasterCanvas, SectionDrawingOfOddSectionsPaints) {
+  const TFontFiles fonts = FindFontFiles(FontFolders());
+  std::vector<usteel::TInput> inputs(5, fixtures::DefaultInput());
+  inputs[1].tw = inputs[1].b * 3;
+  inputs[2].r = 1e6;
+  inputs[3].b = 1e-6;
+  inputs[4].h = 1e9, inputs[4].tf = 1e-9;
+  for (std::size_t i = 0; i < inputs.size(); ++i) {
+    TRasterCanvas canvas(fonts, 1);
+    DrawSection(canvas, kPictureWidth, kPictureHeight, inputs[i]);
+    std::vector<std::uint32_t> pixels(kPictureWidth * kPictureHeight, kWhite);
+    const TRasterPainter painter;
+    for (int top = 0; top < kPictureHeight; top += 50)
+      painter.Paint(canvas.Recording(), pixels.data() + top * kPictureWidth, kPictureWidth, top,
+                    std::min(50, kPictureHeight - top));
+    EXPECT_NE(std::count(pixels.begin(), pixels.end(), kWhite), 0) << i;
+    EXPECT_NE(std::count(pixels.begin(), pixels.end(), kWhite), std::ssize(pixels)) << i;
+    if (i == 0) {
+      EXPECT_EQ(pixels[87 * kPictureWidth + 260], kFillWord) << "inside the top flange";
+    }
+  }
 }
 
 // Without Arial, Liberation Sans or DejaVu Sans the picture is refused with
