@@ -14,6 +14,7 @@
 
 #include "AtomicFile.h"
 #include "Cp1250.h"
+#include "FontsFolder.h"
 #include "PictureFiles.h"
 
 namespace udraw {
@@ -123,7 +124,7 @@ TRasterCanvas::TRasterCanvas(const TFontFiles& fonts, double scale)
   if (FT_Init_FreeType(&s.Library) != 0) throw std::bad_alloc();
   const std::filesystem::path* files[2] = {&fonts.Regular, &fonts.Bold};
   for (int i = 0; i < 2; ++i)
-    if (FT_New_Face(s.Library, platform::PathText(*files[i]).c_str(), 0, &s.Faces[i]) != 0 ||
+    if (FT_New_Face(s.Library, platform::FopenPath(*files[i]).c_str(), 0, &s.Faces[i]) != 0 ||
         !FT_IS_SCALABLE(s.Faces[i]))
       FontFailure(*files[i]);
   if (FT_Stroker_New(s.Library, &s.Stroker) != 0) throw std::bad_alloc();
