@@ -128,6 +128,22 @@ TEST_F(Program, WordDocumentWithThePictureReadByPythonDocx) {
     EXPECT_TRUE(entry.is_directory()) << entry.path();
 }
 
+// norvik-check writes the Word document itself, and the documents program
+// writes it when a PDF comes with it: the same bytes either way.
+TEST_F(Program, WordDocumentIsTheSameWithOrWithoutThePdf) {
+  const std::string alone = Dir() + "/sama.docx";
+  const std::string withPdf = Dir() + "/uz-pdf.docx";
+  const std::string calc = Quote(Example("zavarena-greda.norvik"));
+  ASSERT_EQ(Check("--docx " + Quote(alone) + " " + calc, "SOURCE_DATE_EPOCH=1700000000").Status, 0);
+  ASSERT_EQ(Check("--docx " + Quote(withPdf) + " --pdf " + Quote(Dir() + "/r.pdf") + " " + calc,
+                  "SOURCE_DATE_EPOCH=1700000000")
+                .Status,
+            0);
+  const std::string bytes = clitest::ReadText(alone);
+  EXPECT_TRUE(bytes.starts_with("PK"));
+  EXPECT_TRUE(bytes == clitest::ReadText(withPdf)) << "the two documents differ";
+}
+
 TEST_F(Program, PdfWithPageNumbersAndTheFixedDate) {
   if (!Have("command -v pdftotext")) GTEST_SKIP() << "pdftotext is not installed";
   const std::string pdf = Dir() + "/izvjestaj.pdf";
