@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Builds the Windows program and its packages with MinGW-w64:
-#  1. fetches Debian's sources of Qt (qtbase), libzip and pugixml with apt (an apt
+#  1. fetches Debian's sources of Qt (qtbase), libzip, pugixml and FreeType with apt (an apt
 #     configuration of its own in the cache; the machine's sources stay as they are)
 #     and cross-builds them into ~/.cache/norvik/mingw64/<name>-<version>, once;
 #  2. cross-builds Norvik.exe and norvik-check.exe in build-win-qt;
@@ -25,10 +25,12 @@ qt_deb=$(dpkg-query -W -f='${Version}' qt6-base-dev)
 qt_version=${qt_deb%%+*}
 libzip_version=1.7.3
 pugixml_version=1.13
+freetype_version=2.12.1
 prefixes=$cache/mingw64
 qt_prefix=$prefixes/qt-$qt_version
 libzip_prefix=$prefixes/libzip-$libzip_version
 pugixml_prefix=$prefixes/pugixml-$pugixml_version
+freetype_prefix=$prefixes/freetype-$freetype_version
 
 log() { echo "== $*"; }
 
@@ -186,10 +188,17 @@ build_pugixml() {
     -DPUGIXML_BUILD_TESTS=OFF
 }
 
+# The Word picture's rasteriser; static, with none of its optional codecs.
+build_freetype() {
+  build_library freetype "$freetype_version" "$freetype_prefix" -DBUILD_SHARED_LIBS=OFF \
+    -DFT_DISABLE_ZLIB=ON -DFT_DISABLE_BZIP2=ON -DFT_DISABLE_PNG=ON \
+    -DFT_DISABLE_HARFBUZZ=ON -DFT_DISABLE_BROTLI=ON
+}
 need_packages g++-mingw-w64-x86-64-posix libz-mingw-w64-dev dpkg-dev nsis zip \
-  qt6-base-dev qt6-translations-l10n fonts-dejavu-core librsvg2-bin icoutils
+  qt6-base-dev qt6-translations-l10n fonts-dejavu-core fonts-liberation2 librsvg2-bin icoutils
 build_libzip
 build_pugixml
+build_freetype
 build_qt
 echo "libraries ready in $prefixes ($((SECONDS - started)) s)"
 [ $deps_only -eq 1 ] && exit 0
@@ -198,7 +207,7 @@ echo "libraries ready in $prefixes ($((SECONDS - started)) s)"
 log "Norvik for Windows (build-win-qt)"
 cross=build-win-qt
 t0=$SECONDS
-export NORVIK_WIN_PREFIXES="$qt_prefix;$libzip_prefix;$pugixml_prefix"
+export NORVIK_WIN_PREFIXES="$qt_prefix;$libzip_prefix;$pugixml_prefix;$freetype_prefix"
 # libzip through pkg-config, from its cross-built prefix only.
 export PKG_CONFIG_LIBDIR=$libzip_prefix/lib/pkgconfig PKG_CONFIG_PATH=
 cmake -S . -B "$cross" -G Ninja -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-qt.cmake \
@@ -268,6 +277,11 @@ for font in DejaVuSans DejaVuSans-Bold DejaVuSans-Oblique DejaVuSerif DejaVuSeri
   cp "/usr/share/fonts/truetype/dejavu/$font.ttf" "$stage/fonts/"
 done
 cp /usr/share/doc/fonts-dejavu-core/copyright "$stage/fonts/LICENSE-DejaVu.txt"
+# Liberation Sans has Arial's metrics: the Word picture keeps its layout where
+# Windows has no Arial.
+cp /usr/share/fonts/truetype/liberation2/LiberationSans-Regular.ttf \
+  /usr/share/fonts/truetype/liberation2/LiberationSans-Bold.ttf "$stage/fonts/"
+cp /usr/share/doc/fonts-liberation2/copyright "$stage/fonts/LICENSE-Liberation.txt"
 
 mkdir -p "$stage/examples" "$stage/docs" "$stage/licenses"
 cp examples/* "$stage/examples/"
@@ -279,6 +293,7 @@ done
 cp "$cache/src/qtbase-$qt_version/LICENSES/LGPL-3.0-only.txt" "$stage/licenses/Qt-LGPL-3.0.txt"
 cp "$cache/src/libzip-$libzip_version/LICENSE" "$stage/licenses/libzip.txt"
 cp "$cache/src/pugixml-$pugixml_version/LICENSE.md" "$stage/licenses/pugixml.txt"
+cp "$cache/src/freetype-$freetype_version/docs/FTL.TXT" "$stage/licenses/FreeType-FTL.txt"
 sed "s/@VERSION@/$version/g" packaging/windows/PROCITAJ.txt | sed 's/$/\r/' >"$stage/PROCITAJ.txt"
 
 # ---------------------------------------------------------------- the zip

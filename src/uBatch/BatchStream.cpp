@@ -168,7 +168,7 @@ class TFold {
   void Unread(TBadRow bad) {
     ++unread_;
     onBadRow_(bad);
-    if (bad.Element.empty()) return;
+    // An unnamed row counts as the element "" (as in the whole-table reader).
     TElementState& e = StateOf(bad.Element);
     if (e.FirstUnread.empty()) e.FirstUnread = std::move(bad.Message);
   }

@@ -431,7 +431,9 @@ TMembersTable ReadMembersTable(std::string_view text) {
       }
       bad = {record.Line, std::move(*disagreement), mc.Input.Element};
     }
-    if (!bad.Element.empty()) MemberOf(table, byElement, bad.Element).BadRows.push_back(bad);
+    // Rows without a readable element name are one element of their own, so the
+    // summary shows that something went unchecked.
+    MemberOf(table, byElement, bad.Element).BadRows.push_back(bad);
     table.BadRows.push_back(std::move(bad));
   }
   return table;

@@ -59,6 +59,20 @@ TEST(Batch, BadRowsAndAFailureDecideTheExitStatus) {
       << csv;
   // A comma file writes a decimal point.
   EXPECT_NE(ubatch::WriteSummaryCsv(passing, ',').find(",0.2"), std::string::npos);
+
+  // Rows without an element name were only on stderr, so a summary read in a
+  // spreadsheet showed every element checked: they are an element "" of their own.
+  const auto unnamed = ubatch::RunBatch(ubatch::ReadMembersTable(
+      header + "A,IPE 300,S235,1,0,40,0,0,10\n,IPE 300,S235,2,0,900,0,0,0\n" +
+      " ,IPE 300,S235,3,0,900,0,0,0\n"));
+  ASSERT_EQ(unnamed.Elements.size(), 2u);
+  EXPECT_EQ(unnamed.Elements[1].Element, "");
+  EXPECT_EQ(unnamed.Elements[1].Verdict, ubatch::EVerdict::NotChecked);
+  EXPECT_EQ(unnamed.UnreadRows, 2u);
+  EXPECT_NE(ubatch::WriteSummaryCsv(unnamed, ',')
+                .find("\r\n,,,,\"redak 3, stupac element: nije zadan.\",,NIJE PROVJERENO\r\n"),
+            std::string::npos);
+  EXPECT_FALSE(unnamed.AllPassed());
 }
 
 TEST(Batch, ResultDoesNotDependOnTheNumberOfThreads) {
