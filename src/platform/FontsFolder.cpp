@@ -2,8 +2,6 @@
 
 #ifdef _WIN32
 #include <windows.h>
-
-#include <vector>
 #endif
 
 namespace platform {
@@ -19,23 +17,11 @@ std::filesystem::path SystemFontsFolder() {
 #endif
 }
 
-std::string FopenPath(const std::filesystem::path& path) {
+std::FILE* OpenForReading(const std::filesystem::path& path) {
 #ifdef _WIN32
-  std::wstring name = path.wstring();
-  if (const DWORD length = GetShortPathNameW(name.c_str(), nullptr, 0); length > 0) {
-    std::vector<wchar_t> shortName(length);
-    if (GetShortPathNameW(name.c_str(), shortName.data(), length) == length - 1)
-      name.assign(shortName.data(), length - 1);
-  }
-  const int bytes = WideCharToMultiByte(CP_ACP, 0, name.c_str(), static_cast<int>(name.size()),
-                                        nullptr, 0, nullptr, nullptr);
-  std::string out(static_cast<std::size_t>(bytes > 0 ? bytes : 0), '\0');
-  if (bytes > 0)
-    WideCharToMultiByte(CP_ACP, 0, name.c_str(), static_cast<int>(name.size()), out.data(), bytes,
-                        nullptr, nullptr);
-  return out;
+  return _wfopen(path.c_str(), L"rb");
 #else
-  return path.string();
+  return std::fopen(path.c_str(), "rb");
 #endif
 }
 

@@ -1,8 +1,8 @@
 #pragma once
-// Where the system keeps its fonts, and font files' names as a C library
-// that opens them with fopen (FreeType) takes them.
+// Where the system keeps its fonts, and a font file opened for a library
+// that reads it through a C stream (FreeType).
+#include <cstdio>
 #include <filesystem>
-#include <string>
 
 namespace platform {
 
@@ -10,9 +10,9 @@ namespace platform {
 // elsewhere, where the fonts' places are the distribution's.
 std::filesystem::path SystemFontsFolder();
 
-// path as fopen takes it: the bytes of the name on POSIX; on Windows, whose
-// fopen reads the ANSI code page, the short (8.3) name where the volume keeps
-// one, so a folder named in letters outside that code page opens too.
-std::string FopenPath(const std::filesystem::path& path);
+// The file at path opened for reading in binary mode, or null: on Windows
+// through the wide name, as the C library's fopen would read the name in the
+// ANSI code page.
+std::FILE* OpenForReading(const std::filesystem::path& path);
 
 }  // namespace platform

@@ -44,8 +44,10 @@ std::vector<std::filesystem::path> FontFolders() {
 }
 
 TFontFiles FindFontFiles(const std::vector<std::filesystem::path>& folders) {
-  for (const std::filesystem::path& folder : folders)
-    for (const TFamily& family : kFamilies)
+  // Family first: Windows' own Arial before the Liberation Sans the package
+  // carries for a Windows without it.
+  for (const TFamily& family : kFamilies)
+    for (const std::filesystem::path& folder : folders)
       if (const std::filesystem::path regular = folder / family.Regular; IsFile(regular)) {
         const std::filesystem::path bold = folder / family.Bold;
         return {regular, IsFile(bold) ? bold : regular};

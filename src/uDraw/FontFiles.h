@@ -16,8 +16,8 @@ struct TFontFiles {
 // (fonts-liberation2, then fonts-liberation) and DejaVu folders.
 std::vector<std::filesystem::path> FontFolders();
 
-// The first folder holding Arial, Liberation Sans or DejaVu Sans (in that
-// order within a folder); the regular face stands in for a missing bold one.
+// Arial, else Liberation Sans, else DejaVu Sans, each from the first folder
+// that holds it; the regular face stands in for a missing bold one.
 // Throws EPictureError naming the fonts and the folders when none has them.
 TFontFiles FindFontFiles(const std::vector<std::filesystem::path>& folders);
 

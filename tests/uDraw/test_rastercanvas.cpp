@@ -253,9 +253,11 @@ TEST(FontFiles, MissingFontsAreNamedAndALoneRegularFaceServesBold) {
                                   (root / "empty").string(), (root / "missing").string()})
       EXPECT_NE(what.find(part), std::string::npos) << part << " in " << what;
   }
-  const TFontFiles lone = FindFontFiles({root / "empty", root / "regular-only", root / "both"});
+  const TFontFiles lone = FindFontFiles({root / "empty", root / "regular-only"});
   EXPECT_EQ(lone.Regular, root / "regular-only/DejaVuSans.ttf");
   EXPECT_EQ(lone.Bold, lone.Regular);
+  // Arial in a later folder (Windows' own) wins over DejaVu Sans in an earlier one.
+  EXPECT_EQ(FindFontFiles({root / "regular-only", root / "both"}).Regular, root / "both/arial.ttf");
   const TFontFiles both = FindFontFiles({root / "both"});
   EXPECT_EQ(both.Regular, root / "both/arial.ttf") << "Arial before DejaVu Sans";
   EXPECT_EQ(both.Bold, root / "both/arialbd.ttf");
