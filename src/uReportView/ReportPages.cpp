@@ -206,8 +206,7 @@ void TReportPages::KeepHeadingsWithNext() {
     // A heading already first on its page gains nothing by moving.
     const QTextBlock before = b.previous();
     if (!before.isValid() || PageOf(before) != page) continue;
-    f.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
-    QTextCursor(b).setBlockFormat(f);
+    BreakPageBefore(b);
   }
 }
 
@@ -219,9 +218,20 @@ void TReportPages::KeepConclusionWithSummary() {
   if (!conclusion.isValid() || !summary.isValid()) return;
   if (SummaryTableEndPage() == PageOf(conclusion)) return;
   if (PageOf(summary) == PageOf(conclusion)) return;  // a summary longer than a page
-  QTextBlockFormat f = summary.blockFormat();
+  BreakPageBefore(summary);
+}
+
+// Qt lays a changed document out again from the change on but only moves what
+// follows, whose page breaks (a table's rows) then stand where they were: text
+// overlaps or goes missing. So the layout is dropped and begins again at the
+// top, lazily: it reaches only as far as the next question asks.
+void TReportPages::BreakPageBefore(const QTextBlock& block) {
+  const QSizeF page = doc_->pageSize();
+  doc_->setPageSize(QSizeF(0, 0));  // no layout while the format changes
+  QTextBlockFormat f = block.blockFormat();
   f.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
-  QTextCursor(summary).setBlockFormat(f);
+  QTextCursor(block).setBlockFormat(f);
+  doc_->setPageSize(page);
 }
 
 // The page on which the last table before the conclusion ends; -1 without one.
