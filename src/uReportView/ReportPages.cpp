@@ -169,9 +169,16 @@ TReportPages::TReportPages(const std::vector<std::string>& lines, const usteel::
   TReportViewOptions options;
   options.section = in;
   options.pageSize = QSizeF(BodyWidth(), BodyHeight());
-  doc_ = BuildReportDocument(lines, options);
+  TDeferredRows deferred;
+  doc_ = BuildReportDocument(lines, options, &deferred);
   KeepHeadingsWithNext();
   KeepConclusionWithSummary();
+  if (deferred.table) {
+    // Laid out to the end first: Qt lays a change out in one pass only then;
+    // before, it goes on by steps and lays a long table out twice.
+    doc_->pageCount();
+    AppendDeferredRows(deferred);
+  }
 }
 
 TReportPages::~TReportPages() = default;
