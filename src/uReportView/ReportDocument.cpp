@@ -84,6 +84,23 @@ void TypeMarkup(QTextCursor& cursor, std::string_view text, const QTextCharForma
   writer.Flush();
 }
 
+// The text mark-up types, as a cell's blocks hold it (without separators).
+QString PlainTextOf(std::string_view markup) {
+  struct TCollector {
+    void OnGroupOpen(uwordrep::TGroup) {}
+    void OnGroupClose() {}
+    void OnCode(char code) { text += uwordrep::EscapeToUnicode(code); }
+    void OnLiteral(char c) { text += uwordrep::AnsiToWide(std::string_view(&c, 1)); }
+    std::u16string text;
+  } collector;
+  uwordrep::ScanMarkup(uwordrep::KeepNumbersWithUnits(markup), collector);
+  QString text = QString::fromStdU16String(collector.text);
+  text.remove(QLatin1Char('\n'));
+  text.remove(QLatin1Char('\r'));
+  text.remove(QChar::ParagraphSeparator);
+  return text;
+}
+
 struct TLineFormat {
   QTextBlockFormat block;
   QTextCharFormat chars;
@@ -224,10 +241,13 @@ class TSetWidths {
   QHash<QString, qreal> widths_;
 };
 
-// texts: the plain text of every cell, row by row.
-void SizeColumnsToContent(QTextTable& table, const QFont& body, const std::vector<QString>& texts) {
+// texts: the plain text of every cell, row by row (rows held back too).
+// Returns the text size the table was set in when smaller than body's, else 0.
+qreal SizeColumnsToContent(QTextTable& table, const QFont& body,
+                           const std::vector<QString>& texts) {
   const int columns = table.columns();
-  if (columns < 2) return;
+  if (columns < 2) return 0;
+  const int rows = static_cast<int>(texts.size() / static_cast<std::size_t>(columns));
   QFont bold = body;
   bold.setBold(true);
   TSetWidths boldWidth(bold);
@@ -236,7 +256,7 @@ void SizeColumnsToContent(QTextTable& table, const QFont& body, const std::vecto
   const qreal extra = 2 * (format.cellPadding() + format.border()) + 1;
   std::vector<qreal> least(static_cast<std::size_t>(columns), 0);
   std::vector<qreal> whole(static_cast<std::size_t>(columns), 0);
-  for (int r = 0; r < table.rows(); ++r)
+  for (int r = 0; r < rows; ++r)
     for (int c = 0; c < columns; ++c) {
       TSetWidths& width = r == 0 ? boldWidth : bodyWidth;
       const QString& text = texts[static_cast<std::size_t>(r) * static_cast<std::size_t>(columns) +
@@ -272,8 +292,8 @@ void SizeColumnsToContent(QTextTable& table, const QFont& body, const std::vecto
       all.mergeCharFormat(size);
       QFont small = body;
       small.setPointSizeF(smaller);
-      SizeColumnsToContent(table, small, texts);
-      return;
+      const qreal set = SizeColumnsToContent(table, small, texts);
+      return set > 0 ? set : smaller;
     }
     widths = least;
   } else {
@@ -285,6 +305,26 @@ void SizeColumnsToContent(QTextTable& table, const QFont& body, const std::vecto
   QTextTableFormat sized = format;
   sized.setColumnWidthConstraints(constraints);
   table.setFormat(sized);
+  return 0;
+}
+
+QTextCharFormat CellFormat(std::size_t row, std::string_view cell) {
+  QTextCharFormat f;
+  if (row == 0) f.setFontWeight(QFont::Bold);
+  if (const QColor colour = InkColour(uwordrep::CellInk(row, cell)); colour.isValid())
+    f.setForeground(colour);
+  return f;
+}
+
+// A table this long has its rows past the first few held back when the pages
+// ask for it.
+constexpr std::size_t kRowsKept = 30;
+
+// Nothing but empty lines from k on.
+bool OnlyEmptyLinesFrom(const std::vector<std::string>& lines, std::size_t k) {
+  for (; k < lines.size(); ++k)
+    if (usteel::ParseLine(lines[k]).kind != TLineKind::Empty) return false;
+  return true;
 }
 
 // Stands in while the text is built: the real layout would lay out again on
@@ -305,8 +345,8 @@ class TIdleLayout : public QAbstractTextDocumentLayout {
 
 class TDocumentBuilder {
  public:
-  TDocumentBuilder(QTextDocument& doc, const TReportViewOptions& options)
-      : options_(options), cursor_(&doc) {}
+  TDocumentBuilder(QTextDocument& doc, const TReportViewOptions& options, TDeferredRows* deferred)
+      : options_(options), deferred_(deferred), cursor_(&doc) {}
 
   void Build(const std::vector<std::string>& lines) {
     const TLandmarks marks = FindLandmarks(lines);
@@ -370,22 +410,25 @@ class TDocumentBuilder {
     const uwordrep::TTableSpan span = uwordrep::TableSpanAt(lines, k);
     const std::size_t rows = span.end - k;
     const std::size_t columns = span.columns;
+    const bool defer = deferred_ && rows > kRowsKept && OnlyEmptyLinesFrom(lines, span.end);
+    const std::size_t typed = defer ? kRowsKept : rows;
     StartBlock(TLineFormat{NormalBlock(), {}});
     QTextTable* table =
-        cursor_.insertTable(static_cast<int>(rows), static_cast<int>(columns), TableFormat());
+        cursor_.insertTable(static_cast<int>(typed), static_cast<int>(columns), TableFormat());
     QTextTableCellFormat shade;
     shade.setBackground(kHeaderShade);
     for (int c = 0; c < static_cast<int>(columns); ++c) table->cellAt(0, c).setFormat(shade);
 
     // The text as typed, cell by cell, for the column widths.
     std::vector<QString> texts(rows * columns);
-    for (std::size_t r = 0; r < rows; ++r) {
+    for (std::size_t r = typed; r < rows; ++r) {
+      uwordrep::SplitCells(lines[k + r], cells);
+      for (std::size_t c = 0; c < cells.size(); ++c) texts[r * columns + c] = PlainTextOf(cells[c]);
+    }
+    for (std::size_t r = 0; r < typed; ++r) {
       uwordrep::SplitCells(lines[k + r], cells);
       for (std::size_t c = 0; c < cells.size(); ++c) {
-        QTextCharFormat f;
-        if (r == 0) f.setFontWeight(QFont::Bold);
-        if (const QColor colour = InkColour(uwordrep::CellInk(r, cells[c])); colour.isValid())
-          f.setForeground(colour);
+        const QTextCharFormat f = CellFormat(r, cells[c]);
         QTextCursor cell =
             table->cellAt(static_cast<int>(r), static_cast<int>(c)).firstCursorPosition();
         const QTextBlock first = cell.block();
@@ -397,13 +440,19 @@ class TDocumentBuilder {
         }
       }
     }
-    SizeColumnsToContent(*table, cursor_.document()->defaultFont(), texts);
+    const qreal points = SizeColumnsToContent(*table, cursor_.document()->defaultFont(), texts);
+    if (defer)
+      *deferred_ = {table,
+                    std::vector<std::string>(lines.begin() + static_cast<std::ptrdiff_t>(k + typed),
+                                             lines.begin() + static_cast<std::ptrdiff_t>(span.end)),
+                    typed, points};
     cursor_.movePosition(QTextCursor::End);
     freshBlock_ = true;
     return span.end;
   }
 
   const TReportViewOptions& options_;
+  TDeferredRows* deferred_;
   QTextCursor cursor_;
   bool freshBlock_ = true;
 };
@@ -428,7 +477,8 @@ qreal PointsToLayout(qreal points) {
 qreal MillimetresToLayout(qreal mm) { return PointsToLayout(mm * 72 / 25.4); }
 
 std::unique_ptr<QTextDocument> BuildReportDocument(const std::vector<std::string>& reportLines,
-                                                   const TReportViewOptions& options) {
+                                                   const TReportViewOptions& options,
+                                                   TDeferredRows* deferred) {
   auto doc = std::make_unique<QTextDocument>();
   QFont body;
   body.setFamilies(BodyFamilies());
@@ -439,7 +489,14 @@ std::unique_ptr<QTextDocument> BuildReportDocument(const std::vector<std::string
   doc->setUseDesignMetrics(true);
   doc->setUndoRedoEnabled(false);
   doc->setDocumentLayout(new TIdleLayout(doc.get()));
-  TDocumentBuilder(*doc, options).Build(reportLines);
+  {
+    // One edit: a cursor outside an edit lays its block out after every
+    // insertion to know its x.
+    QTextCursor edit(doc.get());
+    edit.beginEditBlock();
+    TDocumentBuilder(*doc, options, deferred).Build(reportLines);
+    edit.endEditBlock();
+  }
   if (options.pageSize) {
     // No layout yet: a null page size keeps the standard layout from laying
     // the text out when it is made, before the drawing's handler is there.
@@ -450,6 +507,33 @@ std::unique_ptr<QTextDocument> BuildReportDocument(const std::vector<std::string
   if (options.section) RegisterSectionObject(*doc, *options.section);
   if (options.pageSize) doc->setPageSize(*options.pageSize);
   return doc;
+}
+
+void AppendDeferredRows(const TDeferredRows& rows) {
+  if (!rows.table || rows.lines.empty()) return;
+  QTextTable& table = *rows.table;
+  QTextCursor edit(table.document());
+  edit.beginEditBlock();
+  const int first = table.rows();
+  table.appendRows(static_cast<int>(rows.lines.size()));
+  // As the typed rows: marked as cells (appendRows leaves that out), in the
+  // table's smaller size when it was set smaller.
+  QTextCharFormat mark;
+  if (rows.pointSize > 0) mark.setFontPointSize(rows.pointSize);
+  std::vector<std::string> cells;
+  for (std::size_t r = 0; r < rows.lines.size(); ++r) {
+    uwordrep::SplitCells(rows.lines[r], cells);
+    for (std::size_t c = 0; c < static_cast<std::size_t>(table.columns()); ++c) {
+      QTextTableCell cell = table.cellAt(first + static_cast<int>(r), static_cast<int>(c));
+      cell.setFormat(mark);
+      if (c >= cells.size()) continue;
+      QTextCharFormat f = CellFormat(rows.firstRow + r, cells[c]);
+      if (rows.pointSize > 0) f.setFontPointSize(rows.pointSize);
+      QTextCursor at = cell.firstCursorPosition();
+      TypeMarkup(at, cells[c], f);
+    }
+  }
+  edit.endEditBlock();
 }
 
 }  // namespace ureportview

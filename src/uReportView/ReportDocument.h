@@ -6,6 +6,7 @@
 #include <QStringList>
 #include <QTextDocument>
 #include <QTextFormat>
+#include <QTextTable>
 #include <memory>
 #include <optional>
 #include <string>
@@ -32,9 +33,25 @@ inline constexpr char kSummaryAnchor[] = "sazetak";
 inline constexpr int kSummaryHeadingProperty = QTextFormat::UserProperty + 1;
 inline constexpr int kConclusionProperty = QTextFormat::UserProperty + 2;
 
+// The rows of the report's last table past its first few, held back from the
+// build when nothing but empty lines follows the table: laying a long table
+// out is most of the pages' cost, and the page breaks above it are decided by
+// its first rows alone.
+struct TDeferredRows {
+  QTextTable* table = nullptr;
+  std::vector<std::string> lines;  // Windows-1250 mark-up, one row each
+  std::size_t firstRow = 0;        // the row of the table lines[0] becomes
+  qreal pointSize = 0;             // the table's text size when made smaller
+};
+
 // reportLines are Windows-1250 mark-up. The document owns the drawing's handler.
+// With deferred, a long last table's later rows go there instead.
 std::unique_ptr<QTextDocument> BuildReportDocument(const std::vector<std::string>& reportLines,
-                                                   const TReportViewOptions& options);
+                                                   const TReportViewOptions& options,
+                                                   TDeferredRows* deferred = nullptr);
+
+// Appends the held-back rows to their table, as one change of the document.
+void AppendDeferredRows(const TDeferredRows& rows);
 
 // The body text's font: Word's first; where it is missing, fonts with the same
 // reach (Croatian letters, Greek, the mathematical signs).

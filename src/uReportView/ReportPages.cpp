@@ -141,9 +141,16 @@ TReportPages::TReportPages(const std::vector<std::string>& lines, const usteel::
   TReportViewOptions options;
   options.section = in;
   options.pageSize = QSizeF(BodyWidth(), BodyHeight());
-  doc_ = BuildReportDocument(lines, options);
+  TDeferredRows deferred;
+  doc_ = BuildReportDocument(lines, options, &deferred);
   KeepHeadingsWithNext();
   KeepConclusionWithSummary();
+  if (deferred.table) {
+    // Laid out to the end first: Qt lays a change out in one pass only then;
+    // before, it goes on by steps and lays a long table out twice.
+    doc_->pageCount();
+    AppendDeferredRows(deferred);
+  }
 }
 
 TReportPages::~TReportPages() = default;
@@ -178,8 +185,7 @@ void TReportPages::KeepHeadingsWithNext() {
     // A heading already first on its page gains nothing by moving.
     const QTextBlock before = b.previous();
     if (!before.isValid() || PageOf(before) != page) continue;
-    f.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
-    QTextCursor(b).setBlockFormat(f);
+    BreakPageBefore(b);
   }
 }
 
@@ -191,9 +197,20 @@ void TReportPages::KeepConclusionWithSummary() {
   if (!conclusion.isValid() || !summary.isValid()) return;
   if (SummaryTableEndPage() == PageOf(conclusion)) return;
   if (PageOf(summary) == PageOf(conclusion)) return;  // a summary longer than a page
-  QTextBlockFormat f = summary.blockFormat();
+  BreakPageBefore(summary);
+}
+
+// Qt lays a changed document out again from the change on but only moves what
+// follows, whose page breaks (a table's rows) then stand where they were: text
+// overlaps or goes missing. So the layout is dropped and begins again at the
+// top, lazily: it reaches only as far as the next question asks.
+void TReportPages::BreakPageBefore(const QTextBlock& block) {
+  const QSizeF page = doc_->pageSize();
+  doc_->setPageSize(QSizeF(0, 0));  // no layout while the format changes
+  QTextBlockFormat f = block.blockFormat();
   f.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
-  QTextCursor(summary).setBlockFormat(f);
+  QTextCursor(block).setBlockFormat(f);
+  doc_->setPageSize(page);
 }
 
 // The page on which the last table before the conclusion ends; -1 without one.

@@ -39,6 +39,7 @@ class TReportPages {
  private:
   void KeepHeadingsWithNext();
   void KeepConclusionWithSummary();
+  void BreakPageBefore(const QTextBlock& block);
 
   std::unique_ptr<QTextDocument> doc_;
 };

@@ -185,6 +185,65 @@ TEST(ReportDocument, TablesHaveABoldShadedRepeatingHeaderRow) {
   EXPECT_EQ(doc->lastBlock().text(), "Poslije");
 }
 
+// A long last table's rows held back and appended later make the same
+// document as rows typed at once: text, formats of runs, blocks and cells,
+// inks, a table set smaller to fit its columns, empty cells. Formats are
+// compared by their properties: Qt's == also weighs the order they were set in.
+TEST(ReportDocument, RowsHeldBackMakeTheSameDocument) {
+  struct TCase {
+    const char* name;
+    std::string header;
+    std::string row;  // "%" stands for the row's number
+    bool smaller;
+  };
+  const std::vector<TCase> cases = {
+      {"load cases", "|Kombinacija|N_{Ed} [kN]|Iskorištenost|Status", "|GSN %|1,5|0,9|ZADOVOLJAVA",
+       false},
+      {"verdicts and empty cells", "|A|B|C", "|%||NE ZADOVOLJAVA", false},
+      {"set smaller",
+       "|Kolonajedan|Kolonadvaaa|Kolonatriii|Kolonačetri|Kolonapetaa|Kolonašesta|"
+       "Kolonasedam|Kolonaosmaa",
+       "|%|Dugojedan|Dugodva|Dugotri|Dugočetiri|Dugopet|Dugošest|Dugosedam", true},
+  };
+  for (const TCase& c : cases) {
+    std::vector<std::string> lines = {"#2Pregled", Cp(c.header.c_str())};
+    for (int r = 1; r <= 100; ++r) {
+      std::string row = Cp(c.row.c_str());
+      row.replace(row.find('%'), 1, std::to_string(r));
+      lines.push_back(row);
+    }
+    lines.push_back("");
+    TReportViewOptions options;
+    options.pageSize = QSizeF(600, 800);
+    const std::unique_ptr<QTextDocument> whole = BuildReportDocument(lines, options);
+    TDeferredRows deferred;
+    const std::unique_ptr<QTextDocument> held = BuildReportDocument(lines, options, &deferred);
+    ASSERT_NE(deferred.table, nullptr) << c.name;
+    EXPECT_EQ(deferred.pointSize > 0, c.smaller) << c.name;
+    AppendDeferredRows(deferred);
+
+    EXPECT_EQ(held->toRawText(), whole->toRawText()) << c.name;
+    const std::vector<TFragment> a = Fragments(*whole), b = Fragments(*held);
+    ASSERT_EQ(a.size(), b.size()) << c.name;
+    for (std::size_t k = 0; k < a.size(); ++k)
+      EXPECT_TRUE(a[k].text == b[k].text && a[k].format.properties() == b[k].format.properties())
+          << c.name << ": " << a[k].text.toStdString();
+    for (QTextBlock x = whole->begin(), y = held->begin(); x.isValid() && y.isValid();
+         x = x.next(), y = y.next())
+      EXPECT_TRUE(x.blockFormat().properties() == y.blockFormat().properties() &&
+                  x.charFormat().properties() == y.charFormat().properties())
+          << c.name << ": " << x.text().toStdString();
+    QTextTable* t = Tables(*whole).at(0);
+    QTextTable* u = Tables(*held).at(0);
+    ASSERT_EQ(t->rows(), u->rows()) << c.name;
+    EXPECT_TRUE(t->format() == u->format()) << c.name;
+    for (int r = 0; r < t->rows(); ++r)
+      for (int k = 0; k < t->columns(); ++k)
+        EXPECT_TRUE(t->cellAt(r, k).format().properties() == u->cellAt(r, k).format().properties())
+            << c.name << " " << r;
+  }
+}
+
 TEST(ReportDocument, SummaryLinkLeadsToTheSummaryChapter) {
   const auto doc = Build(ReportOf(fixtures::DefaultInput()), std::nullopt, true);
   const QTextFragment link = doc->begin().begin().fragment();

@@ -2,6 +2,7 @@
 
 #include <sys/resource.h>
 
+#include <QAbstractTextDocumentLayout>
 #include <QDir>
 #include <QTemporaryDir>
 #include <QTextLayout>
@@ -195,6 +196,37 @@ TEST(ReportPages, AHeadingNeverStandsAloneAtTheFootOfAPage) {
     }
   }
   EXPECT_GT(moved, 0);  // some filler put a page's end right below a heading
+}
+
+// Moving a heading or the summary to a new page leaves the pages as a layout
+// of the finished document from scratch gives them: nothing after the change
+// keeps a place (or a table row its page break) from before it.
+TEST(ReportPages, PageBreaksMadeForHeadingsLeaveNoStaleLayout) {
+  const std::vector<std::string> report = ReportOf(fixtures::DefaultInput());
+  int moved = 0;
+  for (int filler = 0; filler < 12; ++filler) {
+    std::vector<std::string> lines(static_cast<std::size_t>(filler * 3), "Redak teksta");
+    lines.insert(lines.end(), report.begin(), report.end());
+    lines.push_back("#3Pregled");
+    lines.push_back(Cp("|Kombinacija|Iskorištenost|Status"));
+    for (int row = 0; row < 150; ++row)
+      lines.push_back("|GSN " + std::to_string(row + 1) + "|0,5|ZADOVOLJAVA");
+    TReportPages pages(lines, fixtures::DefaultInput());
+    QTextDocument& doc = pages.Document();
+    std::vector<qreal> tops;
+    for (QTextBlock b = doc.begin(); b.isValid(); b = b.next()) {
+      tops.push_back(doc.documentLayout()->blockBoundingRect(b).top());
+      moved += b.blockFormat().pageBreakPolicy() == QTextFormat::PageBreak_AlwaysBefore;
+    }
+    const int pageCount = pages.PageCount();
+    doc.setPageSize(doc.pageSize());  // laid out again from the top
+    EXPECT_EQ(doc.pageCount(), pageCount) << filler;
+    std::size_t k = 0;
+    for (QTextBlock b = doc.begin(); b.isValid(); b = b.next(), ++k)
+      ASSERT_NEAR(doc.documentLayout()->blockBoundingRect(b).top(), tops[k], 0.01)
+          << filler << ": " << b.text().toStdString();
+  }
+  EXPECT_GT(moved, 0);
 }
 
 // The load-case table's nine columns: no word is broken inside, however many
