@@ -266,9 +266,13 @@ qreal SizeColumnsToContent(QTextTable& table, const QFont& body,
       for (const QString& word : text.split(QLatin1Char(' '), Qt::SkipEmptyParts))
         least[k] = std::max(least[k], width(word) + extra);
     }
-  // A fixed column width holds the cell's padding; the borders come on top.
-  const qreal available =
-      MillimetresToLayout(kReferenceWidthMm) - (columns + 1) * format.border() - 1;
+  // A fixed column width holds the cell's padding. On top of it Qt's separate
+  // borders give each cell two of its own and the table two, borders it rounds
+  // up to whole units, and once more a cell's padding: the page cut off what
+  // the widths left out (the right border and the end of the last column).
+  const qreal border = std::ceil(format.border());
+  const qreal available = MillimetresToLayout(kReferenceWidthMm) - (2 * columns + 2) * border -
+                          format.cellPadding() - 2;
   qreal leastSum = 0, wholeSum = 0;
   for (int c = 0; c < columns; ++c) {
     leastSum += least[static_cast<std::size_t>(c)];

@@ -229,7 +229,7 @@ TEST(ReportPages, PageBreaksMadeForHeadingsLeaveNoStaleLayout) {
   EXPECT_GT(moved, 0);
 }
 
-// The load-case table's nine columns: no word is broken inside, however many
+// The load-case table's nine columns: within the page and no word broken inside, however many
 // columns a table has ("ZADOVO|LJAVA"); a number keeps its unit.
 TEST(ReportPages, TableColumnsTakeTheirWordsWhole) {
   std::vector<std::string> lines = {
@@ -250,6 +250,10 @@ TEST(ReportPages, TableColumnsTakeTheirWordsWhole) {
   for (QTextFrame* frame : doc.rootFrame()->childFrames()) {
     auto* table = qobject_cast<QTextTable*>(frame);
     ASSERT_NE(table, nullptr);
+    // The whole table within the text width: the page clips what is beyond it
+    // (the right border and the ends of "ZADOVOLJAVA" were cut off).
+    EXPECT_LE(doc.documentLayout()->frameBoundingRect(table).width(), doc.pageSize().width())
+        << table->columns() << " columns";
     for (int r = 0; r < table->rows(); ++r)
       for (int c = 0; c < table->columns(); ++c, ++cells) {
         const QTextBlock block = table->cellAt(r, c).firstCursorPosition().block();
