@@ -21,6 +21,9 @@ endif()
 if(TARGET norvik-check-documents)
   install(TARGETS norvik-check-documents RUNTIME DESTINATION ${CMAKE_INSTALL_LIBEXECDIR}/norvik)
 endif()
+if(TARGET norvik-check-word)
+  install(TARGETS norvik-check-word RUNTIME DESTINATION ${CMAKE_INSTALL_LIBEXECDIR}/norvik)
+endif()
 
 # The desktop's database triggers (desktop-file-utils, shared-mime-info, the
 # icon cache) pick these up on install; no maintainer scripts needed.

@@ -113,17 +113,32 @@ int StartProgram(int argc, char** argv, const std::function<int(const TOptions&)
 
 bool NeedsDocuments(const TOptions& o) { return !o.DocxFile.empty() || !o.PdfFile.empty(); }
 
-std::filesystem::path DocumentsProgram(const std::filesystem::path& self) {
-  std::filesystem::path name = kDocumentsProgramName;
-  name += self.extension();
+namespace {
+
+// The program called name beside self or in its libexec folder; what says
+// what it is for begins the message when neither holds it.
+std::filesystem::path HelperProgram(const std::filesystem::path& self, const char* name,
+                                    const std::string& what) {
+  std::filesystem::path file = name;
+  file += self.extension();
   const std::filesystem::path folder = self.parent_path();
   for (const std::filesystem::path& candidate :
-       {folder / name, folder / NORVIK_LIBEXEC_FROM_BIN / name}) {
+       {folder / file, folder / NORVIK_LIBEXEC_FROM_BIN / file}) {
     std::error_code ignored;
     if (std::filesystem::is_regular_file(candidate, ignored)) return candidate;
   }
-  throw platform::EFileError("Program za Word i PDF (" + platform::PathText(name) +
-                             ") nije pronađen uz \"" + platform::PathText(self) + "\".");
+  throw platform::EFileError(what + " (" + platform::PathText(file) + ") nije pronađen uz \"" +
+                             platform::PathText(self) + "\".");
+}
+
+}  // namespace
+
+std::filesystem::path DocumentsProgram(const std::filesystem::path& self) {
+  return HelperProgram(self, kDocumentsProgramName, "Program za Word i PDF");
+}
+
+std::filesystem::path WordProgram(const std::filesystem::path& self) {
+  return HelperProgram(self, kWordProgramName, "Program za Word");
 }
 
 }  // namespace ucheckcli

@@ -41,11 +41,14 @@ int StartProgram(int argc, char** argv, const std::function<int(const TOptions&)
 // The options that need the documents program (Qt Gui): --docx and --pdf.
 bool NeedsDocuments(const TOptions& options);
 
-// The documents program beside the checker at self: in the same folder (a
-// build tree, Windows) or in its libexec folder (an installed system). Throws
-// platform::EFileError when neither holds it.
+// The documents program (PDF, Qt Gui) beside the checker at self: in the same
+// folder (a build tree, Windows) or in its libexec folder (an installed
+// system). Throws platform::EFileError when neither holds it.
 std::filesystem::path DocumentsProgram(const std::filesystem::path& self);
 inline constexpr const char* kDocumentsProgramName = "norvik-check-documents";
+// The Word program (Qt-free), found as DocumentsProgram is.
+std::filesystem::path WordProgram(const std::filesystem::path& self);
+inline constexpr const char* kWordProgramName = "norvik-check-word";
 
 // Why the command line is refused when an output names an input (the same
 // file, through links too): the output would destroy what it reports on.

@@ -37,6 +37,7 @@ expected=(
   ./usr/share/doc/norvik/examples/members.csv
 )
 [ "$with_checker" = 1 ] && expected+=(./usr/bin/norvik-check ./usr/libexec/norvik/norvik-check-documents
+  ./usr/libexec/norvik/norvik-check-word
   ./usr/share/man/man1/norvik-check.1.gz)
 status=0
 for path in "${expected[@]}"; do

@@ -165,14 +165,21 @@ TEST_F(Program, DocumentThatCannotBeWrittenGivesTwo) {
   EXPECT_NE(clitest::ReadText(err).find("r.txt"), std::string::npos) << clitest::ReadText(err);
 }
 
-// The text modes and the Word document run without Qt: the program links
+// The text modes and the Word document run without Qt: the programs link
 // none of it, and the loader's list of what one run of each mode loads names
-// no Qt library.
+// no Qt library. The checker itself links none of the documents' libraries
+// either (a status line would pay for loading them).
 TEST_F(Program, TextModesLoadNoQt) {
   if (!Have("command -v ldd")) GTEST_SKIP() << "ldd is not installed";
   const auto linked = Shell("ldd " + Quote(NORVIK_CHECK));
   ASSERT_EQ(linked.Status, 0) << linked.Out;
-  EXPECT_EQ(linked.Out.find("Qt"), std::string::npos) << linked.Out;
+  for (const char* library : {"Qt", "libzip", "pugixml", "freetype", "libcrypto"})
+    EXPECT_EQ(linked.Out.find(library), std::string::npos) << library << "\n" << linked.Out;
+  const auto word = Shell(
+      "ldd " +
+      Quote((std::filesystem::path(NORVIK_CHECK).parent_path() / "norvik-check-word").string()));
+  ASSERT_EQ(word.Status, 0) << word.Out;
+  EXPECT_EQ(word.Out.find("Qt"), std::string::npos) << word.Out;
 
   const std::string calc = Quote(Example("greda-kombinacije.norvik"));
   const std::string text = Quote(Dir() + "/r.txt");
@@ -187,13 +194,22 @@ TEST_F(Program, TextModesLoadNoQt) {
   }
 }
 
-// The documents program is found beside the checker, and a missing one is
-// named, not a crash; the Word document does not need it.
+// The documents' programs are found beside the checker, and a missing one is
+// named, not a crash: the Word document needs only the Word program.
 TEST_F(Program, DocumentsWithoutTheDocumentsProgramGiveTwo) {
   const std::filesystem::path lone = Dir() + "/bin/norvik-check";
   std::filesystem::create_directories(lone.parent_path());
   std::filesystem::copy_file(NORVIK_CHECK, lone);
   const std::string err = Dir() + "/err.txt";
+  const auto noWord = Shell(Quote(lone.string()) + " --docx " + Quote(Dir() + "/r.docx") + " " +
+                            Quote(Example("stup-heb.norvik")) + " 2>" + Quote(err));
+  EXPECT_EQ(noWord.Status, 2);
+  EXPECT_NE(clitest::ReadText(err).find("norvik-check-word"), std::string::npos)
+      << clitest::ReadText(err);
+  EXPECT_FALSE(std::filesystem::exists(Dir() + "/r.docx"));
+  std::filesystem::copy_file(
+      std::filesystem::path(NORVIK_CHECK).parent_path() / "norvik-check-word",
+      lone.parent_path() / "norvik-check-word");
   const auto docx = Shell(Quote(lone.string()) + " --docx " + Quote(Dir() + "/r.docx") + " " +
                           Quote(Example("stup-heb.norvik")) + " 2>" + Quote(err));
   EXPECT_EQ(docx.Status, 0) << clitest::ReadText(err);
