@@ -4,6 +4,7 @@
 // touching them one by one takes a page fault each, which on a virtual machine
 // can cost more than the drawing itself.
 #include <cstddef>
+#include <filesystem>
 
 namespace platform {
 
@@ -17,6 +18,26 @@ class TMappedMemory {
   TMappedMemory& operator=(const TMappedMemory&) = delete;
 
   unsigned char* Data() const { return data_; }
+  std::size_t Size() const { return size_; }
+
+ private:
+  unsigned char* data_ = nullptr;
+  std::size_t size_ = 0;
+};
+
+// A file mapped for reading: its pages come from the page cache as they are
+// touched, nothing is copied, and no read call is made per piece (a font that
+// FreeType reads glyph by glyph).
+class TMappedFile {
+ public:
+  // The file at path, or an empty mapping (Data() null) when it cannot be
+  // opened or mapped, or is empty.
+  explicit TMappedFile(const std::filesystem::path& path);
+  ~TMappedFile();
+  TMappedFile(const TMappedFile&) = delete;
+  TMappedFile& operator=(const TMappedFile&) = delete;
+
+  const unsigned char* Data() const { return data_; }
   std::size_t Size() const { return size_; }
 
  private:

@@ -9,13 +9,14 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
-#include <cstdio>
 #include <limits>
+#include <memory>
 #include <new>
 
 #include "AtomicFile.h"
 #include "Cp1250.h"
 #include "FontsFolder.h"
+#include "MappedMemory.h"
 #include "PictureFiles.h"
 
 namespace udraw {
@@ -94,48 +95,14 @@ void PaintSpans(int y, int count, const FT_Span* spans, void* user) {
                       "\" za sliku presjeka nije moguće pročitati.");
 }
 
-// FreeType reads the font through our own C stream, opened by a name any
-// platform takes (FT_New_Face would fopen a narrow name).
-unsigned long ReadFont(FT_Stream stream, unsigned long offset, unsigned char* buffer,
-                       unsigned long count) {
-  auto* file = static_cast<std::FILE*>(stream->descriptor.pointer);
-  if (!file || std::fseek(file, static_cast<long>(offset), SEEK_SET) != 0)
-    return count == 0 ? 1 : 0;  // a seek reports failure as non-zero, a read as 0 bytes
-  return count == 0 ? 0 : static_cast<unsigned long>(std::fread(buffer, 1, count, file));
-}
-
-void CloseFont(FT_Stream stream) {
-  if (auto* file = static_cast<std::FILE*>(stream->descriptor.pointer)) std::fclose(file);
-  stream->descriptor.pointer = nullptr;
-}
-
-// face from the font file at path, through stream, which must outlive it.
-bool OpenFace(FT_Library library, const std::filesystem::path& path, FT_StreamRec& stream,
-              FT_Face& face) {
-  std::FILE* file = platform::OpenForReading(path);
-  if (!file) return false;
-  if (std::fseek(file, 0, SEEK_END) != 0) {
-    std::fclose(file);
-    return false;
-  }
-  const long size = std::ftell(file);
-  stream = {};
-  stream.size = size > 0 ? static_cast<unsigned long>(size) : 0;
-  stream.descriptor.pointer = file;
-  stream.read = ReadFont;
-  stream.close = CloseFont;
-  FT_Open_Args args{};
-  args.flags = FT_OPEN_STREAM;
-  args.stream = &stream;
-  return FT_Open_Face(library, &args, 0, &face) == 0;
-}
-
 }  // namespace
 
 struct TRasterCanvas::TState {
   double Scale = 1;
   FT_Library Library = nullptr;
-  FT_StreamRec Streams[2] = {};           // the faces' files
+  // The faces' files, mapped: FreeType reads them in place (FT_New_Face would
+  // open a narrow name, which Windows reads in the ANSI code page).
+  std::unique_ptr<platform::TMappedFile> Files[2];
   FT_Face Faces[2] = {nullptr, nullptr};  // regular, bold
   FT_Stroker Stroker = nullptr;
   // The pen, brush and font as set.
@@ -149,7 +116,6 @@ struct TRasterCanvas::TState {
     if (Stroker) FT_Stroker_Done(Stroker);
     for (FT_Face face : Faces)
       if (face) FT_Done_Face(face);
-    for (FT_StreamRec& stream : Streams) CloseFont(&stream);  // a face that never opened
     if (Library) FT_Done_FreeType(Library);
   }
   FT_Face Face() const { return Faces[Bold ? 1 : 0]; }
@@ -163,7 +129,11 @@ TRasterCanvas::TRasterCanvas(const TFontFiles& fonts, double scale)
   if (FT_Init_FreeType(&s.Library) != 0) throw std::bad_alloc();
   const std::filesystem::path* files[2] = {&fonts.Regular, &fonts.Bold};
   for (int i = 0; i < 2; ++i)
-    if (!OpenFace(s.Library, *files[i], s.Streams[i], s.Faces[i]) || !FT_IS_SCALABLE(s.Faces[i]))
+    if (s.Files[i] = std::make_unique<platform::TMappedFile>(*files[i]);
+        !s.Files[i]->Data() ||
+        FT_New_Memory_Face(s.Library, s.Files[i]->Data(), static_cast<FT_Long>(s.Files[i]->Size()),
+                           0, &s.Faces[i]) != 0 ||
+        !FT_IS_SCALABLE(s.Faces[i]))
       FontFailure(*files[i]);
   if (FT_Stroker_New(s.Library, &s.Stroker) != 0) throw std::bad_alloc();
 }
