@@ -165,7 +165,8 @@ std::u16string PageNumberText(std::u16string_view page, std::u16string_view page
   return u"Stranica " + std::u16string(page) + u" od " + std::u16string(pages);
 }
 
-TReportPages::TReportPages(const std::vector<std::string>& lines, const usteel::TInput& in) {
+TReportPages::TReportPages(const std::vector<std::string>& lines, const usteel::TInput& in,
+                           TLongTableRows longTable) {
   TReportViewOptions options;
   options.section = in;
   options.pageSize = QSizeF(BodyWidth(), BodyHeight());
@@ -177,13 +178,19 @@ TReportPages::TReportPages(const std::vector<std::string>& lines, const usteel::
     // Laid out to the end first: Qt lays a change out in one pass only then;
     // before, it goes on by steps and lays a long table out twice.
     doc_->pageCount();
-    AppendDeferredRows(deferred);
+    if (longTable == TLongTableRows::Own)
+      longTable_ = TLongTable::Take(*doc_, deferred);
+    if (getenv("LTDBG")) fprintf(stderr, "lt %p first %d pages %d\n", static_cast<const void*>(longTable_.get()), longTable_ ? longTable_->FirstPage() : -1, longTable_ ? longTable_->PageCount() : -1);
+    else
+      AppendDeferredRows(deferred);
   }
 }
 
 TReportPages::~TReportPages() = default;
 
-int TReportPages::PageCount() const { return doc_->pageCount(); }
+int TReportPages::PageCount() const {
+  return longTable_ ? longTable_->PageCount() : doc_->pageCount();
+}
 
 // By the block's first line: a block that meets the page's end has its lines
 // moved on to the next page, while the block itself still begins above.
@@ -270,6 +277,11 @@ void TReportPages::Paint(QPagedPaintDevice& device, const TReportPageInfo& info)
     PaintFurniture(p, info, page, pages);
     p.setClipRect(QRectF(0, 0, BodyWidth(), h));
     p.translate(0, -page * h);
+    if (longTable_ && page >= longTable_->FirstPage()) {
+      longTable_->Paint(p, page);
+      p.restore();
+      continue;
+    }
     QAbstractTextDocumentLayout::PaintContext context;
     // Short of the next page by a unit, so its first line is not drawn here.
     context.clip = QRectF(0, page * h, BodyWidth(), h - 1);
