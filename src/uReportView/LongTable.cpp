@@ -260,7 +260,11 @@ std::unique_ptr<TLongTable> TLongTable::Take(QTextDocument& doc, const TDeferred
   const TRow& last = placed.back();
   const qreal shift = last.top + last.height - seamBottom;
   const qreal bottomMargin = Whole(format.bottomMargin());
-  t->frame_ = QRectF(frame.left(), frame.top(), frame.width() - b,
+  // Qt paints a table from its place rounded down to whole units, so that
+  // borders side by side do not blur.
+  const QPointF at(t->columnX_[0] - 2 * b, rowTop(0) - 2 * b);
+  const QPointF painted(std::floor(at.x()), std::floor(at.y()));
+  t->frame_ = QRectF(painted.x(), painted.y(), frame.width() - b,
                      frame.height() - b - bottomMargin + shift);
   const qreal end = qt.documentSize().height() + shift;
   t->pageCount_ = static_cast<int>(std::ceil(end / t->pageHeight_));
@@ -274,6 +278,8 @@ std::unique_ptr<TLongTable> TLongTable::Take(QTextDocument& doc, const TDeferred
       ++k;
   }
   t->pageStart_.push_back(t->rows_.size());
+  for (TRow& row : t->rows_) row.top -= at.y() - painted.y();
+  for (qreal& x : t->columnX_) x -= at.x() - painted.x();
   return t;
 }
 

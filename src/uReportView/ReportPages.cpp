@@ -180,7 +180,6 @@ TReportPages::TReportPages(const std::vector<std::string>& lines, const usteel::
     doc_->pageCount();
     if (longTable == TLongTableRows::Own)
       longTable_ = TLongTable::Take(*doc_, deferred);
-    if (getenv("LTDBG")) fprintf(stderr, "lt %p first %d pages %d\n", static_cast<const void*>(longTable_.get()), longTable_ ? longTable_->FirstPage() : -1, longTable_ ? longTable_->PageCount() : -1);
     else
       AppendDeferredRows(deferred);
   }
