@@ -181,7 +181,8 @@ std::unique_ptr<TLongTable> TLongTable::Take(QTextDocument& doc, const TDeferred
 
   // Qt's page breaks inside a table: a row whose first line does not fit
   // above the page's end goes to the next page, below the header row again,
-  // and the row before reaches down to the page's end.
+  // and the row before keeps its height (in a table laid out whole Qt draws
+  // it down to the page's end, not so in rows appended to one).
   std::vector<TRow> placed(n);
   std::vector<int> page(n);
   const qreal keptTop = rowTop(kept - 1);
@@ -190,10 +191,9 @@ std::unique_ptr<TLongTable> TLongTable::Take(QTextDocument& doc, const TDeferred
   // page's top. False for a row broken over two pages.
   const auto place = [&](qreal below) {
     qreal prevTop = keptTop;
-    qreal keptHeight = lastKeptHeight;
-    qreal* prevHeight = &keptHeight;
+    qreal prevHeight = lastKeptHeight;
     for (std::size_t r = 0; r < n; ++r) {
-      qreal top = prevTop + *prevHeight + 2 * b;
+      qreal top = prevTop + prevHeight + 2 * b;
       const int current = PageAt(top, H);
       const qreal pageBottom = (current + 1) * H - 2 * b;
       const qreal pageTop = current * H + below;
@@ -218,7 +218,6 @@ std::unique_ptr<TLongTable> TLongTable::Take(QTextDocument& doc, const TDeferred
       bool whole = true;
       int fit = fits(top, whole);
       if (fit == 0) {
-        *prevHeight = pageBottom - prevTop;
         top = pageTop + H;
         fit = fits(top, whole);
       }
@@ -228,7 +227,7 @@ std::unique_ptr<TLongTable> TLongTable::Take(QTextDocument& doc, const TDeferred
       placed[r] = {top, height, first};
       page[r] = PageAt(top, H);
       prevTop = top;
-      prevHeight = &placed[r].height;
+      prevHeight = height;
     }
     return true;
   };
