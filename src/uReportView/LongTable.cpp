@@ -141,9 +141,12 @@ std::unique_ptr<TLongTable> TLongTable::Take(QTextDocument& doc, const TDeferred
           CellLayout(block.text(), TypedFormat(block), base, option);
       height = std::max(height, LayOut(*ours, width[static_cast<std::size_t>(c)], pad).height);
       if (ours->lineCount() != theirs.lineCount()) return qtAlone(0);
+      // A row Qt broke over two pages has its later lines lower.
+      const qreal top = rowTop(r);
       for (int l = 0; l < ours->lineCount(); ++l) {
         const QTextLine a = ours->lineAt(l), q = theirs.lineAt(l);
-        if (a.textStart() != q.textStart() || std::abs(a.y() - q.y()) > 0.01 ||
+        const bool moved = PageAt(top + pad + q.y(), H) != PageAt(top, H);
+        if (a.textStart() != q.textStart() || (!moved && std::abs(a.y() - q.y()) > 0.01) ||
             std::abs(a.naturalTextWidth() - q.naturalTextWidth()) > 0.01)
           return qtAlone(0);
       }
