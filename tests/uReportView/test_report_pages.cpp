@@ -213,7 +213,8 @@ TEST(ReportPages, PageBreaksMadeForHeadingsLeaveNoStaleLayout) {
     lines.push_back(Cp("|Kombinacija|Iskorištenost|Status"));
     for (int row = 0; row < 150; ++row)
       lines.push_back("|GSN " + std::to_string(row + 1) + "|0,5|ZADOVOLJAVA");
-    TReportPages pages(lines, fixtures::DefaultInput());
+    // Every row in the document, so that its layout covers the long table too.
+    TReportPages pages(lines, fixtures::DefaultInput(), TLongTableRows::Qt);
     QTextDocument& doc = pages.Document();
     std::vector<qreal> tops;
     for (QTextBlock b = doc.begin(); b.isValid(); b = b.next()) {
