@@ -285,13 +285,6 @@ std::unique_ptr<TLongTable> TLongTable::Take(QTextDocument& doc, const TDeferred
   return t;
 }
 
-std::vector<int> TLongTable::RowsPerPage() const {
-  std::vector<int> counts;
-  for (std::size_t p = 0; p + 1 < pageStart_.size(); ++p)
-    counts.push_back(static_cast<int>(pageStart_[p + 1] - pageStart_[p]));
-  return counts;
-}
-
 void TLongTable::Paint(QPainter& p, int page) const {
   const std::size_t at = static_cast<std::size_t>(page - firstPage_);
   if (at + 1 >= pageStart_.size()) return;

@@ -30,8 +30,6 @@ class TLongTable {
   // The first page painted here: the pages before come from the document.
   int FirstPage() const { return firstPage_; }
   int PageCount() const { return pageCount_; }
-  // Rows of the table on each page from FirstPage() (tests).
-  std::vector<int> RowsPerPage() const;
 
   // Page page (from FirstPage()) in the document's coordinates.
   void Paint(QPainter& p, int page) const;
