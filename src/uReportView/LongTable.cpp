@@ -237,8 +237,9 @@ std::unique_ptr<TLongTable> TLongTable::Take(QTextDocument& doc, const TDeferred
   if (!place(t->headerHeight_ + 4 * b)) return qtAlone(0);
 
   // Qt lays out and paints the page where its rows end, with the rows that
-  // still go there and the first of the next page, which makes the page's
-  // last row reach down to its end as in the whole table.
+  // still go there and the first of the next page, so that this page is
+  // Qt's own, and the row on the next page shows where Qt puts a page's first
+  // row.
   std::size_t m = 0;
   while (m < n && page[m] == seamPage) ++m;
   if (m == n) return qtAlone(0);
@@ -250,10 +251,12 @@ std::unique_ptr<TLongTable> TLongTable::Take(QTextDocument& doc, const TDeferred
   // Where Qt puts the first row below the header row again is taken from it.
   const auto nearly = [](qreal x, qreal y) { return std::abs(x - y) < 0.01; };
   const qreal nextTop = rowTop(kept + static_cast<int>(m));
+  // The table's size; its place is its first cell's, without the borders.
   const QRectF frame = qt.frameBoundingRect(table);
+  const QPointF at(t->columnX_[0] - 2 * b, rowTop(0) - 2 * b);
   if (!place(nextTop - PageAt(nextTop, H) * H) || !nearly(nextTop, placed[m].top) ||
       (m > 0 && !nearly(rowTop(kept + static_cast<int>(m) - 1), placed[m - 1].top)) ||
-      PageAt(frame.bottom(), H) != page[m])
+      PageAt(at.y() + frame.height(), H) != page[m])
     return qtAlone(m + 1);
   const qreal seamBottom = placed[m].top + placed[m].height;
 
@@ -264,7 +267,6 @@ std::unique_ptr<TLongTable> TLongTable::Take(QTextDocument& doc, const TDeferred
   const qreal bottomMargin = Whole(format.bottomMargin());
   // Qt paints a table from its place rounded down to whole units, so that
   // borders side by side do not blur.
-  const QPointF at(t->columnX_[0] - 2 * b, rowTop(0) - 2 * b);
   const QPointF painted(std::floor(at.x()), std::floor(at.y()));
   t->frame_ = QRectF(painted.x(), painted.y(), frame.width() - b,
                      frame.height() - b - bottomMargin + shift);
