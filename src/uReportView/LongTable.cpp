@@ -32,6 +32,8 @@ TCellShape LayOut(QTextLayout& layout, qreal width, qreal padding) {
   qreal y = 0, bottom = 0;
   TCellShape shape;
   for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+    // As a document's paragraph: the leading counts to the line's height.
+    line.setLeadingIncluded(true);
     line.setLineWidth(width);
     line.setPosition(QPointF(0, y));
     if (line.lineNumber() == 0) shape.firstLine = Fixed(line.height());
