@@ -175,7 +175,7 @@ void BM_Pdf(benchmark::State& state) {
     ++pages;
   state.counters["pages"] = static_cast<double>(pages);
 }
-BENCHMARK(BM_Pdf)->Arg(1)->Arg(2000)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Pdf)->Arg(1)->Arg(2000)->Arg(4000)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // Items are member-cases (rows); held to one core when range(1) is 1.
 void BM_Batch(benchmark::State& state) {

@@ -540,4 +540,32 @@ void AppendDeferredRows(const TDeferredRows& rows) {
   edit.endEditBlock();
 }
 
+bool PlainCellsOf(const TDeferredRows& rows, std::size_t r, int columns,
+                  std::vector<TPlainCell>& cells) {
+  struct TCollector {
+    void OnGroupOpen(uwordrep::TGroup) { plain = false; }
+    void OnGroupClose() {}
+    void OnCode(char code) { text += uwordrep::EscapeToUnicode(code); }
+    void OnLiteral(char c) { text += uwordrep::AnsiToWide(std::string_view(&c, 1)); }
+    std::u16string text;
+    bool plain = true;
+  };
+  std::vector<std::string> parts;
+  uwordrep::SplitCells(rows.lines[r], parts);
+  cells.assign(static_cast<std::size_t>(columns), {});
+  for (std::size_t c = 0; c < cells.size(); ++c) {
+    TPlainCell& cell = cells[c];
+    if (rows.pointSize > 0) cell.format.setFontPointSize(rows.pointSize);
+    if (c >= parts.size()) continue;
+    TCollector collector;
+    uwordrep::ScanMarkup(uwordrep::KeepNumbersWithUnits(parts[c]), collector);
+    cell.text = QString::fromStdU16String(collector.text);
+    if (!collector.plain || cell.text.contains(QLatin1Char('\n')) ||
+        cell.text.contains(QLatin1Char('\r')) || cell.text.contains(QChar::ParagraphSeparator))
+      return false;
+    cell.format.merge(CellFormat(rows.firstRow + r, parts[c]));
+  }
+  return true;
+}
+
 }  // namespace ureportview

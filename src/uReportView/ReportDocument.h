@@ -53,6 +53,18 @@ std::unique_ptr<QTextDocument> BuildReportDocument(const std::vector<std::string
 // Appends the held-back rows to their table, as one change of the document.
 void AppendDeferredRows(const TDeferredRows& rows);
 
+// A held-back cell as the table would hold it: its text and the format it is
+// typed in (colour; the table's smaller size).
+struct TPlainCell {
+  QString text;
+  QTextCharFormat format;
+};
+// The cells of held-back row r (from 0) into cells, one per column; false
+// when one of them holds more than plain text in one paragraph (sub- or
+// superscripts, a line break).
+bool PlainCellsOf(const TDeferredRows& rows, std::size_t r, int columns,
+                  std::vector<TPlainCell>& cells);
+
 // The body text's font: Word's first; where it is missing, fonts with the same
 // reach (Croatian letters, Greek, the mathematical signs).
 QStringList BodyFamilies();

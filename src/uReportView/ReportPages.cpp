@@ -137,7 +137,8 @@ void PaintFurniture(QPainter& p, const TReportPageInfo& info, int page, int page
 
 }  // namespace
 
-TReportPages::TReportPages(const std::vector<std::string>& lines, const usteel::TInput& in) {
+TReportPages::TReportPages(const std::vector<std::string>& lines, const usteel::TInput& in,
+                           TLongTableRows longTable) {
   TReportViewOptions options;
   options.section = in;
   options.pageSize = QSizeF(BodyWidth(), BodyHeight());
@@ -149,13 +150,18 @@ TReportPages::TReportPages(const std::vector<std::string>& lines, const usteel::
     // Laid out to the end first: Qt lays a change out in one pass only then;
     // before, it goes on by steps and lays a long table out twice.
     doc_->pageCount();
-    AppendDeferredRows(deferred);
+    if (longTable == TLongTableRows::Own)
+      longTable_ = TLongTable::Take(*doc_, deferred);
+    else
+      AppendDeferredRows(deferred);
   }
 }
 
 TReportPages::~TReportPages() = default;
 
-int TReportPages::PageCount() const { return doc_->pageCount(); }
+int TReportPages::PageCount() const {
+  return longTable_ ? longTable_->PageCount() : doc_->pageCount();
+}
 
 // By the block's first line: a block that meets the page's end has its lines
 // moved on to the next page, while the block itself still begins above.
@@ -242,6 +248,11 @@ void TReportPages::Paint(QPagedPaintDevice& device, const TReportPageInfo& info)
     PaintFurniture(p, info, page, pages);
     p.setClipRect(QRectF(0, 0, BodyWidth(), h));
     p.translate(0, -page * h);
+    if (longTable_ && page >= longTable_->FirstPage()) {
+      longTable_->Paint(p, page);
+      p.restore();
+      continue;
+    }
     QAbstractTextDocumentLayout::PaintContext context;
     // Short of the next page by a unit, so its first line is not drawn here.
     context.clip = QRectF(0, page * h, BodyWidth(), h - 1);

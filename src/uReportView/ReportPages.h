@@ -11,16 +11,23 @@
 #include <string_view>
 #include <vector>
 
+#include "LongTable.h"
 #include "PageTexts.h"
 #include "Records.h"
 
 namespace ureportview {
 
+// Who lays out and paints the rows of a long last table past the page where
+// the document's own rows end: TLongTable, or Qt with the rest of the document
+// (what TLongTable is held to).
+enum class TLongTableRows { Own, Qt };
+
 // The report laid out for A4: lines (Windows-1250 mark-up), the section of in
 // at the picture marker.
 class TReportPages {
  public:
-  TReportPages(const std::vector<std::string>& lines, const usteel::TInput& in);
+  TReportPages(const std::vector<std::string>& lines, const usteel::TInput& in,
+               TLongTableRows longTable = TLongTableRows::Own);
   TReportPages(const TReportPages&) = delete;
   TReportPages& operator=(const TReportPages&) = delete;
   ~TReportPages();
@@ -31,6 +38,8 @@ class TReportPages {
   // Page (from 0) on which the summary table ends.
   int SummaryTableEndPage() const;
   QTextDocument& Document() { return *doc_; }
+  // The long last table's later rows when painted outside Document().
+  const TLongTable* LongTable() const { return longTable_.get(); }
 
   // Paints every page on device (a QPdfWriter, a QPrinter), whose page layout
   // it sets to A4. The device must have no active painter.
@@ -42,6 +51,7 @@ class TReportPages {
   void BreakPageBefore(const QTextBlock& block);
 
   std::unique_ptr<QTextDocument> doc_;
+  std::unique_ptr<TLongTable> longTable_;
 };
 
 // The PDF could not be written; what() (UTF-8) names the file.

@@ -4,6 +4,7 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QDir>
+#include <QPdfWriter>
 #include <QTemporaryDir>
 #include <QTextLayout>
 #include <QTextTable>
@@ -13,6 +14,7 @@
 #include <fstream>
 #include <iterator>
 #include <memory>
+#include <sstream>
 #include <string>
 
 #include "ReportTestKit.h"
@@ -211,7 +213,8 @@ TEST(ReportPages, PageBreaksMadeForHeadingsLeaveNoStaleLayout) {
     lines.push_back(Cp("|Kombinacija|Iskorištenost|Status"));
     for (int row = 0; row < 150; ++row)
       lines.push_back("|GSN " + std::to_string(row + 1) + "|0,5|ZADOVOLJAVA");
-    TReportPages pages(lines, fixtures::DefaultInput());
+    // Every row in the document, so that its layout covers the long table too.
+    TReportPages pages(lines, fixtures::DefaultInput(), TLongTableRows::Qt);
     QTextDocument& doc = pages.Document();
     std::vector<qreal> tops;
     for (QTextBlock b = doc.begin(); b.isValid(); b = b.next()) {
@@ -287,6 +290,86 @@ TEST_F(ReportPdf, ALongHeaderWrapsAndKeepsTheRevisionWhole) {
                            "krova", "okvir", "partneri"})
     EXPECT_NE(header.find(word), std::string::npos) << word << "\n" << header;
   EXPECT_EQ(header.find("…"), std::string::npos) << header;
+}
+
+// A long last table's later rows painted by TLongTable break into pages as
+// Qt's layout of the whole table breaks them, and read back the same: every
+// page's text, and so its rows. Tables of one-line and wrapped rows, a report
+// in front that moves where the table's first page ends; a row broken over
+// two pages or a cell with a subscript leaves the rows to Qt.
+TEST_F(ReportPdf, ALongTablePaintedByItsOwnCodeReadsAsQtsLayoutOfIt) {
+  struct TCase {
+    const char* name;
+    int filler;   // lines of text before the table
+    int columns;  // 3: short cells; 9: the load-case table, its cells wrapping
+    bool mixed;   // every seventh row three lines high
+    bool subscript;
+    bool own;  // painted by TLongTable
+  };
+  const TCase cases[] = {
+      {"short cells", 0, 3, false, false, true},
+      {"short cells, page ends elsewhere", 23, 3, false, false, true},
+      {"wrapped cells", 5, 9, false, false, true},
+      {"wrapped cells, page ends elsewhere", 41, 9, false, false, true},
+      {"rows of mixed heights, one broken over two pages: Qt's", 11, 9, true, false, false},
+      {"a subscript in a later row", 5, 9, false, true, false},
+  };
+  const usteel::TInput in = fixtures::DefaultInput();
+  for (const TCase& c : cases) {
+    std::vector<std::string> lines(static_cast<std::size_t>(c.filler), "Redak teksta");
+    lines.push_back("#3Pregled kombinacija");
+    if (c.columns == 3)
+      lines.push_back(Cp("|Kombinacija|Iskorištenost|Status"));
+    else
+      lines.push_back(
+          Cp("|Kombinacija|N_{Ed} [kN]|M_{y,Ed} [kNm]|M_{z,Ed} [kNm]|V_{y,Ed} [kN]|V_{z,Ed} "
+             "[kN]|Iskorištenost|Mjerodavna provjera|Status"));
+    for (int row = 1; row <= 260; ++row) {
+      const std::string name = "GSN " + std::to_string(row);
+      const std::string verdict = row % 5 ? "ZADOVOLJAVA" : "NE ZADOVOLJAVA";
+      if (c.columns == 3) {
+        lines.push_back("|" + name + "|0," + std::to_string(100 + row) + "|" + verdict);
+        continue;
+      }
+      std::string check =
+          c.mixed && row % 7 == 0 ? "Interakcija (6.62) i (6.61) zajedno" : "Interakcija (6.62)";
+      if (c.subscript && row == 200) check = "M_{y,Ed}";
+      lines.push_back("|" + name + "|" + std::to_string(50 + row % 100) + ",00|" +
+                      std::to_string(20 + row % 40) + ",00|2,00|2,00|40,00|0," +
+                      std::to_string(400 + row) + "|" + check + "|" + verdict);
+    }
+    lines.push_back("");
+
+    const auto text = [&](TLongTableRows who, const char* file) {
+      TReportPages pages(lines, in, who);
+      EXPECT_EQ(pages.LongTable() != nullptr, who == TLongTableRows::Own && c.own) << c.name;
+      const std::string path = dir_.filePath(QString::fromLatin1(file)).toStdString();
+      {
+        QPdfWriter writer(QString::fromStdString(path));
+        writer.setResolution(600);
+        pages.Paint(writer, PageInfoOf(in));
+      }
+      return Shell("pdftotext -layout '" + path + "' -");
+    };
+    const std::string ours = text(TLongTableRows::Own, "own.pdf");
+    const std::string qts = text(TLongTableRows::Qt, "qt.pdf");
+    ASSERT_FALSE(qts.empty()) << c.name;
+    // Page by page (pdftotext ends each with a form feed): the rows on it.
+    std::vector<std::string> ourPages, qtPages;
+    std::stringstream a(ours), q(qts);
+    for (std::string page; std::getline(a, page, '\f');) ourPages.push_back(page);
+    for (std::string page; std::getline(q, page, '\f');) qtPages.push_back(page);
+    ASSERT_EQ(ourPages.size(), qtPages.size()) << c.name;
+    const auto rows = [](const std::string& page) {
+      std::size_t n = 0;
+      for (std::size_t at = 0; (at = page.find("GSN ", at)) != std::string::npos; ++at) ++n;
+      return n;
+    };
+    for (std::size_t p = 0; p < qtPages.size(); ++p) {
+      EXPECT_EQ(rows(ourPages[p]), rows(qtPages[p])) << c.name << ", page " << p + 1;
+      EXPECT_EQ(ourPages[p], qtPages[p]) << c.name << ", page " << p + 1;
+    }
+  }
 }
 
 }  // namespace
