@@ -256,16 +256,23 @@ qreal SizeColumnsToContent(QTextTable& table, const QFont& body,
   const qreal extra = 2 * (format.cellPadding() + format.border()) + 1;
   std::vector<qreal> least(static_cast<std::size_t>(columns), 0);
   std::vector<qreal> whole(static_cast<std::size_t>(columns), 0);
+  std::vector<qreal> below(static_cast<std::size_t>(columns), 0);  // whole, below the header
   for (int r = 0; r < rows; ++r)
     for (int c = 0; c < columns; ++c) {
       TSetWidths& width = r == 0 ? boldWidth : bodyWidth;
       const QString& text = texts[static_cast<std::size_t>(r) * static_cast<std::size_t>(columns) +
                                   static_cast<std::size_t>(c)];
       const auto k = static_cast<std::size_t>(c);
-      whole[k] = std::max(whole[k], width(text) + extra);
+      const qreal w = width(text) + extra;
+      whole[k] = std::max(whole[k], w);
+      if (r > 0) below[k] = std::max(below[k], w);
       for (const QString& word : text.split(QLatin1Char(' '), Qt::SkipEmptyParts))
         least[k] = std::max(least[k], width(word) + extra);
     }
+  // The header's texts wrap before the rows' do: a header is one row, and rows
+  // of one line each keep a long table short (and laid out by our own code).
+  std::vector<qreal> rowsWhole(static_cast<std::size_t>(columns));
+  for (std::size_t k = 0; k < rowsWhole.size(); ++k) rowsWhole[k] = std::max(least[k], below[k]);
   // A fixed column width holds the cell's padding. On top of it Qt's separate
   // borders give each cell two of its own and the table two, borders it rounds
   // up to whole units, and once more a cell's padding: the page cut off what
@@ -278,11 +285,17 @@ qreal SizeColumnsToContent(QTextTable& table, const QFont& body,
     leastSum += least[static_cast<std::size_t>(c)];
     wholeSum += whole[static_cast<std::size_t>(c)];
   }
+  qreal rowsSum = 0;
+  for (const qreal w : rowsWhole) rowsSum += w;
   std::vector<qreal> widths = whole;
-  if (wholeSum > available && leastSum < available) {
-    const qreal share = (available - leastSum) / (wholeSum - leastSum);
+  if (wholeSum > available && rowsSum <= available) {
+    const qreal share = wholeSum > rowsSum ? (available - rowsSum) / (wholeSum - rowsSum) : 1;
     for (std::size_t k = 0; k < widths.size(); ++k)
-      widths[k] = least[k] + (whole[k] - least[k]) * share;
+      widths[k] = rowsWhole[k] + (whole[k] - rowsWhole[k]) * share;
+  } else if (wholeSum > available && leastSum < available) {
+    const qreal share = (available - leastSum) / (rowsSum - leastSum);
+    for (std::size_t k = 0; k < widths.size(); ++k)
+      widths[k] = least[k] + (rowsWhole[k] - least[k]) * share;
   } else if (wholeSum > available) {
     // Even the longest words do not fit side by side: the table's text is set
     // smaller (down to 7 pt) rather than break a word inside.

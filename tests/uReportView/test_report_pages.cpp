@@ -272,6 +272,17 @@ TEST(ReportPages, TableColumnsTakeTheirWordsWhole) {
       }
   }
   EXPECT_EQ(cells, 9 * 3 + 4 * 2);
+  // The header wraps first: with short case names "Mjerodavna provjera" takes
+  // two lines so that "Interakcija (6.62)" below it keeps one (a long table of
+  // rows of one line each is shorter, and laid out by our own code).
+  TReportPages shortNames({lines[0], Cp("|GSN 1|100,00|20,00|5,00|5,00|60,00|0,696|Interakcija "
+                                        "(6.62)|ZADOVOLJAVA")},
+                          fixtures::DefaultInput());
+  auto* cases = qobject_cast<QTextTable*>(shortNames.Document().rootFrame()->childFrames().front());
+  ASSERT_NE(cases, nullptr);
+  EXPECT_EQ(cases->cellAt(0, 7).firstCursorPosition().block().layout()->lineCount(), 2);
+  for (int c = 0; c < cases->columns(); ++c)
+    EXPECT_EQ(cases->cellAt(1, c).firstCursorPosition().block().layout()->lineCount(), 1) << c;
   EXPECT_TRUE(doc.toRawText().contains(QString::fromUtf8("92,9\u00A0%")));
 }
 
@@ -311,7 +322,7 @@ TEST_F(ReportPdf, ALongTablePaintedByItsOwnCodeReadsAsQtsLayoutOfIt) {
       {"short cells, page ends elsewhere", 23, 3, false, false, true},
       {"wrapped cells", 5, 9, false, false, true},
       {"wrapped cells, page ends elsewhere", 41, 9, false, false, true},
-      {"rows of mixed heights, one broken over two pages: Qt's", 11, 9, true, false, false},
+      {"rows of mixed heights, one broken over two pages: Qt's", 6, 9, true, false, false},
       {"a subscript in a later row", 5, 9, false, true, false},
   };
   const usteel::TInput in = fixtures::DefaultInput();
