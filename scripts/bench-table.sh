@@ -156,6 +156,14 @@ Notes:
   97 / 89 ms (peak 42 → 28 MiB); the picture in the process 36 / 48 → 26 / 23 ms; the
   2000-case PDF 3174 / 2585 → 2698 / 2388 ms (83 pages, 38 / 31 → 33 / 29 ms a page);
   the PDF of the default report in the process 74 / 72 → 68 / 59 ms.
+- Before and after the Word picture was drawn over FreeType and `norvik-check` wrote
+  `--docx` itself, without Qt (2026-12-17, this machine, same session, three interleaved
+  runs each, load 2.4-2.7; the table above predates it): `--docx` whole process
+  88.9 / 84.3 / 98.8 ms → 46.5 / 48.1 / 45.1 ms (peak 27.5 → 9.8 MiB); the picture in the
+  process 16.8 / 23.2 / 22.4 → 11.9 / 12.4 / 12.5 ms; the Word export in the process with
+  it 25.2 / 27.5 / 24.7 → 18.8 / 17.1 / 19.5 ms. The Qt start (about 50 ms: the libraries,
+  `QGuiApplication`, fontconfig) is gone from `--docx`; the font is found by its known
+  paths instead.
 - The PDF of many load cases costs Qt's text layout per table cell, about 200 cells a
   page, once to lay the table out and once to paint it. Qt 6.4's layout also draws a
   table's repeated header row by walking every later page of the table on each page it
@@ -177,6 +185,55 @@ Notes:
   ninth of its processor time; the rest runs on every core. On a machine whose cores
   are busy with other work, both the one-core and the all-core runs get what the
   scheduler leaves, and the scaling figure says more about the machine than the batch.
+- The PDF's pages, before and after laying the document out once (2026-12-17, this
+  machine, same session, interleaved runs, load 1.1-1.2; median of 7, 15 and 3 runs,
+  whole process): 2000 cases 1850 → 1410 ms (min 1840 → 1290), 83 → 85 pages, 22.3 →
+  16.6 ms a page; 500 cases 640 → 390 ms (23 → 25 pages); 4000 cases 5720 → 4290 ms
+  (min 5510 → 2960; 163 → 165 pages); one case 120 → 120 ms (5 pages). The pages
+  before were wrong: a heading moved to a new page had Qt lay out again only from it,
+  and chapters 4 to 6 went missing from every file with a table of load cases
+  (greda-kombinacije among the examples), hence the two pages more. Where the
+  2000-case PDF spends its time now (load about 1): building the document with the
+  first 30 rows of the load-case table 55-75 ms, deciding the page breaks 15-20 ms,
+  typing the other rows 80 ms, Qt's one layout of them 410-430 ms, painting 700-730 ms
+  (Qt's drawing of the document 41 %% of the process, of which the table cells' own
+  look-ups in Qt are a large part; compressing the page streams 9 %%). Qt 6.4 paints
+  every page of a long table's outer border and walks every page for the repeated
+  header row on each page it paints, so painting grows somewhat faster than the pages
+  (15.2 ms a page from 500 to 2000 cases, 18 ms at 4000).
+- The long table's rows past the page where the document's rows end laid out and
+  painted by `TLongTable` instead of Qt (2026-12-17, this machine, same session, five
+  interleaved runs each, load 1.0-1.1, median, whole process): 500 cases 612 → 309 ms
+  (25 pages both, 24.5 → 12.4 ms a page), 2000 cases 2052 → 534 ms (85 pages, 24.1 →
+  6.3 ms a page), 4000 cases 4609 → 824 ms (165 pages, 27.9 → 5.0 ms a page). The
+  pages after the first few now cost about 3.6 ms each ((824 − 534) ms / 80 pages),
+  the same from 2000 to 4000 cases; what is left of 500 cases' 309 ms is mostly the
+  report before the table. `BM_Pdf` (bench_programs, two interleaved runs of each
+  build, load 1.2-1.7): one case 128 → 124-125 ms, 2000 cases 1379-1386 → 355-451 ms
+  (16.3 → 4.2-5.3 ms a page), 4000 cases 549-560 ms (3.4 ms a page; not in the
+  benchmark before); peak memory at 2000 cases 43.1 → 34.7 MiB. Where the 2000-case run spends its time now (perf, by
+  library): Qt Gui 28 %% (the document's first pages, the PDF engine's text items),
+  zlib 15 %% (compressing the page streams), Qt Core 12 %%, libc 12 %%, the kernel 11 %%,
+  HarfBuzz 6 %% and FreeType 5 %% (laying out the distinct cells, the embedded fonts'
+  subsets), the dynamic loader 4 %%. The text of every page (`pdftotext -layout`) is
+  the same as before for 500, 2000 and 4000 cases and every example; pages drawn at
+  100 dpi differ only along the table's lines (mean 2.6 of 255 on a table page): Qt
+  fills every edge on its own and paints every page's piece of the outer border on
+  each page (a sliver of the previous page's shows at the top), `TLongTable` fills a
+  page's edges as one path and its own piece of the border alone.
+- The three programs of the checker (2026-12-17, this machine, load 0.8-2): linking the
+  Word writer into `norvik-check` itself put libzip (and OpenSSL's libcrypto through
+  it), pugixml and FreeType into every start: 337 page faults instead of 154, a status
+  line 13.4 ms instead of 8.7 ms (`perf stat`, 40 runs, same minute). With the Word
+  writer in `norvik-check-word`, a status line is back to 154 faults and the same time
+  as before; `--docx` pays one more `exec` (about 5 ms here): 50-52 ms for
+  `norvik-check-word` alone, 57-61 ms through `norvik-check` on this machine at load
+  2-3, where a status line took 7-8 ms (2 ms on a quiet one).
+- The tables now fit the page (Qt's separate borders were left out of the column
+  widths, and the page cut off every table's right edge), and a header wraps before the
+  rows do. With short case names the load-case table's rows keep one line, about 40
+  to a page: the 2000-case file has 52 pages instead of 85 (80 with the borders alone,
+  its rows of two lines then breaking over pages and sending the table back to Qt).
 """ % (cores, cpu, today, commit, load_before, load_after, "\n".join(rows))
 with open(out, "w") as f:
     f.write(text)
