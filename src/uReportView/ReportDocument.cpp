@@ -5,15 +5,11 @@
 #include <QFont>
 #include <QFontInfo>
 #include <QGuiApplication>
-#include <QHash>
-#include <QScreen>
 #include <QStringList>
 #include <QTextBlock>
 #include <QTextCursor>
-#include <QTextLayout>
 #include <QTextTable>
 #include <algorithm>
-#include <cmath>
 #include <string_view>
 #include <vector>
 
@@ -23,6 +19,7 @@
 #include "ReportMarkup.h"
 #include "SectionObject.h"
 #include "StatusLine.h"
+#include "TableColumns.h"
 #include "UnitSpaces.h"
 #include "WordRuns.h"
 #include "WordWriter.h"
@@ -203,126 +200,6 @@ QTextTableFormat TableFormat() {
   // The header row repeats on every page the table runs over.
   t.setHeaderRowCount(1);
   return t;
-}
-
-// The width the columns are shared out on: an A4 page's body.
-constexpr qreal kReferenceWidthMm = 170;
-
-// Columns as wide as their content: every column gets at least its longest
-// word, so no word is broken inside ("ZADOVO|LJAVA"); what is left goes to the
-// columns whose texts are longer than that, in proportion to the excess.
-// The width a text takes as the document sets it (design metrics, as
-// BuildReportDocument asks for), unbroken.
-qreal SetWidth(const QString& text, const QFont& font) {
-  QTextLayout layout(text, font);
-  QTextOption option;
-  option.setUseDesignMetrics(true);
-  option.setWrapMode(QTextOption::NoWrap);
-  layout.setTextOption(option);
-  layout.beginLayout();
-  const QTextLine line = layout.createLine();
-  layout.endLayout();
-  return line.isValid() ? line.naturalTextWidth() : 0;
-}
-
-// The width of each text once: a table of many load cases repeats its words
-// and numbers from row to row.
-class TSetWidths {
- public:
-  explicit TSetWidths(const QFont& font) : font_(font) {}
-  qreal operator()(const QString& text) {
-    const auto known = widths_.constFind(text);
-    if (known != widths_.constEnd()) return *known;
-    return *widths_.insert(text, SetWidth(text, font_));
-  }
-
- private:
-  QFont font_;
-  QHash<QString, qreal> widths_;
-};
-
-// texts: the plain text of every cell, row by row (rows held back too).
-// Returns the text size the table was set in when smaller than body's, else 0.
-qreal SizeColumnsToContent(QTextTable& table, const QFont& body,
-                           const std::vector<QString>& texts) {
-  const int columns = table.columns();
-  if (columns < 2) return 0;
-  const int rows = static_cast<int>(texts.size() / static_cast<std::size_t>(columns));
-  QFont bold = body;
-  bold.setBold(true);
-  TSetWidths boldWidth(bold);
-  TSetWidths bodyWidth(body);
-  const QTextTableFormat format = table.format();
-  const qreal extra = 2 * (format.cellPadding() + format.border()) + 1;
-  std::vector<qreal> least(static_cast<std::size_t>(columns), 0);
-  std::vector<qreal> whole(static_cast<std::size_t>(columns), 0);
-  std::vector<qreal> below(static_cast<std::size_t>(columns), 0);  // whole, below the header
-  for (int r = 0; r < rows; ++r)
-    for (int c = 0; c < columns; ++c) {
-      TSetWidths& width = r == 0 ? boldWidth : bodyWidth;
-      const QString& text = texts[static_cast<std::size_t>(r) * static_cast<std::size_t>(columns) +
-                                  static_cast<std::size_t>(c)];
-      const auto k = static_cast<std::size_t>(c);
-      const qreal w = width(text) + extra;
-      whole[k] = std::max(whole[k], w);
-      if (r > 0) below[k] = std::max(below[k], w);
-      for (const QString& word : text.split(QLatin1Char(' '), Qt::SkipEmptyParts))
-        least[k] = std::max(least[k], width(word) + extra);
-    }
-  // The header's texts wrap before the rows' do: a header is one row, and rows
-  // of one line each keep a long table short (and laid out by our own code).
-  std::vector<qreal> rowsWhole(static_cast<std::size_t>(columns));
-  for (std::size_t k = 0; k < rowsWhole.size(); ++k) rowsWhole[k] = std::max(least[k], below[k]);
-  // A fixed column width holds the cell's padding. On top of it Qt's separate
-  // borders give each cell two of its own and the table two, borders it rounds
-  // up to whole units, and once more a cell's padding: the page cut off what
-  // the widths left out (the right border and the end of the last column).
-  const qreal border = std::ceil(format.border());
-  const qreal available = MillimetresToLayout(kReferenceWidthMm) - (2 * columns + 2) * border -
-                          format.cellPadding() - 2;
-  qreal leastSum = 0, wholeSum = 0;
-  for (int c = 0; c < columns; ++c) {
-    leastSum += least[static_cast<std::size_t>(c)];
-    wholeSum += whole[static_cast<std::size_t>(c)];
-  }
-  qreal rowsSum = 0;
-  for (const qreal w : rowsWhole) rowsSum += w;
-  std::vector<qreal> widths = whole;
-  if (wholeSum > available && rowsSum <= available) {
-    const qreal share = wholeSum > rowsSum ? (available - rowsSum) / (wholeSum - rowsSum) : 1;
-    for (std::size_t k = 0; k < widths.size(); ++k)
-      widths[k] = rowsWhole[k] + (whole[k] - rowsWhole[k]) * share;
-  } else if (wholeSum > available && leastSum < available) {
-    const qreal share = (available - leastSum) / (rowsSum - leastSum);
-    for (std::size_t k = 0; k < widths.size(); ++k)
-      widths[k] = least[k] + (rowsWhole[k] - least[k]) * share;
-  } else if (wholeSum > available) {
-    // Even the longest words do not fit side by side: the table's text is set
-    // smaller (down to 7 pt) rather than break a word inside.
-    const qreal points = body.pointSizeF();
-    const qreal smaller = std::min(points - 0.5, std::floor(2 * points * available / leastSum) / 2);
-    if (smaller >= 7 && smaller < points) {
-      QTextCursor all = table.firstCursorPosition();
-      all.setPosition(table.lastCursorPosition().position(), QTextCursor::KeepAnchor);
-      QTextCharFormat size;
-      size.setFontPointSize(smaller);
-      all.mergeCharFormat(size);
-      QFont small = body;
-      small.setPointSizeF(smaller);
-      const qreal set = SizeColumnsToContent(table, small, texts);
-      return set > 0 ? set : smaller;
-    }
-    widths = least;
-  } else {
-    // Room to spare: the table still spans the page, every column widened alike.
-    for (qreal& w : widths) w *= available / wholeSum;
-  }
-  QList<QTextLength> constraints;
-  for (const qreal w : widths) constraints.append(QTextLength(QTextLength::FixedLength, w));
-  QTextTableFormat sized = format;
-  sized.setColumnWidthConstraints(constraints);
-  table.setFormat(sized);
-  return 0;
 }
 
 QTextCharFormat CellFormat(std::size_t row, std::string_view cell) {
