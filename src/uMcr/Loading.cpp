@@ -103,6 +103,15 @@ void Require(bool ok, std::string_view key, const char* message) {
   if (!ok) throw EModelError(std::string(key), message);
 }
 
+namespace {
+
+// A level the beam's model can hold: finite and within a hundred lengths of the axis.
+bool NearTheBeam(double z, const TMember& m) {
+  return Finite(z) && std::fabs(z) <= kFarLevel * m.L;
+}
+
+}  // namespace
+
 void CheckNumbers(const TMember& m, const TLoading& l) {
   Require(Finite(m.L) && m.L > 0, "LLT", "Duljina grede mora biti veća od nule.");
   Require(Finite(m.E) && m.E > 0 && Finite(m.G) && m.G > 0 && Finite(m.Iz) && m.Iz > 0 &&
@@ -114,14 +123,14 @@ void CheckNumbers(const TMember& m, const TLoading& l) {
     const TRestraint& r = m.Restraints[i];
     RequireItem(Finite(r.x) && r.x >= 0 && r.x <= m.L, "restraints", i, "x",
                 "Pridržanje mora biti unutar duljine grede.");
-    RequireItem(Finite(r.z) && std::fabs(r.z) <= kFarLevel * m.L, "restraints", i, "level",
+    RequireItem(NearTheBeam(r.z, m), "restraints", i, "level",
                 "Razina pridržanja mora biti konačan broj i ne smije biti "
                 "udaljena od osi grede više od stostruke duljine grede.");
   }
   Require(Finite(l.MLeft) && Finite(l.MRight), "loading.endMoments",
           "Momenti na krajevima moraju biti konačni brojevi.");
   Require(Finite(l.q), "loading.uniform.q", "Jednoliko opterećenje mora biti konačan broj.");
-  Require(Finite(l.qz) && std::fabs(l.qz) <= kFarLevel * m.L, "loading.uniform.level",
+  Require(NearTheBeam(l.qz, m), "loading.uniform.level",
           "Razina jednolikog opterećenja mora biti konačan broj i ne smije biti "
           "udaljena od osi grede više od stostruke duljine grede.");
   for (std::size_t i = 0; i < l.Points.size(); ++i) {
@@ -130,7 +139,7 @@ void CheckNumbers(const TMember& m, const TLoading& l) {
                 "Koncentrirana sila mora djelovati unutar raspona.");
     RequireItem(Finite(p.P), "loading.points", i, "P",
                 "Koncentrirana sila mora biti konačan broj.");
-    RequireItem(Finite(p.z) && std::fabs(p.z) <= kFarLevel * m.L, "loading.points", i, "level",
+    RequireItem(NearTheBeam(p.z, m), "loading.points", i, "level",
                 "Razina koncentrirane sile mora biti konačan broj i ne smije biti "
                 "udaljena od osi grede više od stostruke duljine grede.");
   }
