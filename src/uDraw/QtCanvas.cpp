@@ -1,16 +1,13 @@
 #include "QtCanvas.h"
 
-#include <QBuffer>
-#include <QImageWriter>
 #include <QPolygon>
-#include <QSaveFile>
 #include <QString>
-#include <cerrno>
-#include <cstring>
+#include <cstdint>
 #include <vector>
 
 #include "Cp1250.h"
 #include "DrawSection.h"
+#include "PictureFiles.h"
 
 namespace udraw {
 namespace {
@@ -85,54 +82,19 @@ int TQtCanvas::TextWidth(const std::string& text) {
 
 int TQtCanvas::TextHeight(const std::string&) { return p_.fontMetrics().height(); }
 
-void SaveBmpAtomically(const QImage& image, const std::string& path) {
-  SaveImageAtomically(image, path, "BMP");
-}
-
-void SaveImageAtomically(const QImage& image, const std::string& path, const char* format) {
-  QByteArray bmp;
-  {
-    QBuffer buffer(&bmp);
-    QImageWriter writer(&buffer, format);
-    if (!buffer.open(QIODevice::WriteOnly) || !writer.write(image))
-      throw EPictureError("Nije moguće spremiti sliku presjeka u datoteku \"" + path +
-                          "\": " + writer.errorString().toStdString());
-  }
-  SavePictureBytes(bmp, path);
-}
-
-void SavePictureBytes(const QByteArray& bmp, const std::string& path) {
-  // Written beside the target and renamed over it only when complete: a full
-  // disk leaves the old file (or none), never a truncated one.
-  QSaveFile file(QString::fromStdString(path));
-  errno = 0;
-  if (!file.open(QIODevice::WriteOnly) || file.write(bmp) != bmp.size() || !file.commit()) {
-    const int cause = errno;
-    file.cancelWriting();
-    const std::string text = file.error() != QFileDevice::NoError && cause == 0
-                                 ? file.errorString().toStdString()
-                                 : std::strerror(cause);
-    throw EPictureError("Nije moguće spremiti sliku presjeka u datoteku \"" + path + "\": " + text);
-  }
-}
-
-QImage PictureImage(int width, int height) {
-  // RGB888 is saved as a 24-bit BMP.
-  QImage image(width, height, QImage::Format_RGB888);
-  if (image.isNull())
-    throw EPictureError("Nije moguće stvoriti sliku presjeka (" + std::to_string(width) + " × " +
-                        std::to_string(height) + " piksela).");
-  return image;
-}
-
 void SavePicture(const std::string& path, const usteel::TInput& in) {
-  // The image frees itself on every path out.
-  QImage image = PictureImage(kPictureWidth, kPictureHeight);
+  // RGB32 rows are whole 32-bit words, as the BMP writer takes them.
+  QImage image(kPictureWidth, kPictureHeight, QImage::Format_RGB32);
+  if (image.isNull())
+    throw EPictureError("Nije moguće stvoriti sliku presjeka (" + std::to_string(kPictureWidth) +
+                        " × " + std::to_string(kPictureHeight) + " piksela).");
   {
     TQtCanvas canvas(image);
     DrawSection(canvas, kPictureWidth, kPictureHeight, in);
   }
-  SaveBmpAtomically(image, path);
+  SavePictureDurably(BmpBytes(reinterpret_cast<const std::uint32_t*>(image.constBits()),
+                              kPictureWidth, kPictureHeight, image.dotsPerMeterX()),
+                     path);
 }
 
 }  // namespace udraw

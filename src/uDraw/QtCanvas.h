@@ -48,16 +48,7 @@ class TQtCanvas : public TCanvas {
 
 // Draws the section of in on a 620 x 520 bitmap and writes it to path (UTF-8)
 // as a 24-bit Windows BMP, replacing any file there. Throws EPictureError when
-// the bitmap cannot be made or the file cannot be written.
+// the bitmap cannot be made or the file cannot be written (the Qt drawing
+// the tests hold the Word picture's to).
 void SavePicture(const std::string& path, const usteel::TInput& in);
-// A width x height image that saves as a 24-bit BMP. Throws EPictureError when
-// it cannot be made.
-QImage PictureImage(int width, int height);
-// image as a BMP at path (UTF-8), atomically; EPictureError names the file and cause.
-void SaveBmpAtomically(const QImage& image, const std::string& path);
-// The same in a format Qt writes ("PNG", "BMP").
-void SaveImageAtomically(const QImage& image, const std::string& path, const char* format);
-// A picture file's bytes at path (UTF-8), atomically, as SaveBmpAtomically.
-void SavePictureBytes(const QByteArray& bytes, const std::string& path);
-
 }  // namespace udraw
