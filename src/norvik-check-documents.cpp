@@ -1,6 +1,6 @@
 // norvik-check-documents: norvik-check with the PDF writer, which needs Qt
 // Gui; norvik-check hands it the command line for --pdf. It writes --docx too
-// when given both, as norvik-check does without Qt. Qt Gui starts on the
+// when given both, as norvik-check-word does without Qt. Qt Gui starts on the
 // offscreen platform, and only for the PDF, so no display is needed.
 #include <QByteArray>
 #include <QGuiApplication>

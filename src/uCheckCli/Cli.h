@@ -38,7 +38,8 @@ int RunCli(const TOptions& options, TCliIo& io);
 // returns what run returns for the options.
 int StartProgram(int argc, char** argv, const std::function<int(const TOptions&)>& run);
 
-// The options that need the documents program (Qt Gui): --docx and --pdf.
+// The options another program writes: --docx (the Word program) and --pdf
+// (the documents program, Qt Gui).
 bool NeedsDocuments(const TOptions& options);
 
 // The documents program (PDF, Qt Gui) beside the checker at self: in the same
